@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+// What the first edition's analysis sees of its editor: the text as Windows-1252 bytes,
+// one byte per position, and a full style (text colour, background, font) per position.
+// The program binds it to the toolkit's rich text control; tests and benchmarks use the
+// in-memory surface.
+struct RgbColour {
+  unsigned char red = 0;
+  unsigned char green = 0;
+  unsigned char blue = 0;
+  friend bool operator==(const RgbColour&, const RgbColour&) = default;
+};
+
+// Every style the program applies sets all of it; the font family is always the default
+// one and the face name empty.
+struct TextStyle {
+  RgbColour textColour;
+  RgbColour background;
+  int pointSize = 8;
+  bool italic = false;
+  bool bold = false;
+  bool underlined = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+class StyledSurface {
+ public:
+  virtual ~StyledSurface() = default;
+
+  virtual std::string GetText() = 0;
+  // Applies the whole style to the positions [from, to).
+  virtual void SetStyle(int from, int to, const TextStyle& style) = 0;
+  // The style of the character at a position.
+  virtual TextStyle GetStyle(int position) = 0;
+  virtual void Show(bool show) = 0;
+  // Selects [from, to) and scrolls the control to it.
+  virtual void SetSelection(int from, int to) = 0;
+};
+
+// The first edition's progress gauge, range 0 to 100.
+class ProgressBar {
+ public:
+  virtual ~ProgressBar() = default;
+  virtual void SetValue(int value) = 0;
+};
