@@ -29,7 +29,9 @@ void MarkTopList(TextSurface& topList, bool scrollTopList, const std::string& wo
     const char c = lines[i];
     if (c == '\n') {
       if (IsSimilarWord(lineWord, word, config)) {
-        topList.PaintBackground(FindWordStart(lines, i - 1), i, HighlightScheme::TopListMark);
+        // The user may type into the top list: a line end at its very start ends an empty line.
+        const int from = i > 0 ? FindWordStart(lines, i - 1) : i;
+        topList.PaintBackground(from, i, HighlightScheme::TopListMark);
         if (scrollTopList && !anyLinePainted) topList.SetSelection(i, i);
         anyLinePainted = true;
       }

@@ -123,6 +123,22 @@ TEST(SelectWord, HiddenTopListIsLeftAsItWas) {
   EXPECT_FALSE(selection.topList.IsShown());
 }
 
+// The panel's similarity numbers reach a click unclamped, under which an empty line matches.
+TEST(SelectWord, TypedTopListStartingWithALineEndIsPaintedInsideItsText) {
+  Selection selection("abc");
+  selection.topList.SetText("\nabc\n");
+  Configuration loose = DefaultOptions();
+  loose.m_sameNbLetters = 0;
+  loose.m_samePercent = -100;
+  selection.Select("abc", false, loose);
+  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints()) {
+    EXPECT_LE(0, paint.from);
+    EXPECT_LE(paint.from, paint.to);
+    EXPECT_LE(paint.to, 5);
+  }
+  EXPECT_EQ(TopListMap(selection.topList), "-###-");
+}
+
 TEST(ToggleHiddenWord, AddsTheWordOrRemovesTheFirstSimilarEntry) {
   struct Case {
     const char* name;
