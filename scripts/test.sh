@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Builds and runs every test, once as shipped and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The tests that open windows start their own Xvfb.
+#   test.sh                  the two runs; both replay the kept fuzz inputs
+#   test.sh --fuzz [secs]    then every fuzz target for secs seconds (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
+fuzz_seconds=""
+if [ "${1:-}" = "--fuzz" ]; then
+  fuzz_seconds="${2:-60}"
+elif [ $# -ne 0 ]; then
+  echo "usage: $0 [--fuzz [seconds per target]]" >&2
+  exit 2
+fi
 jobs="$(nproc)"
 
 scripts/build.sh build
@@ -16,3 +25,7 @@ ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$root/scripts/lsan-toolkit.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+
+if [ -n "$fuzz_seconds" ]; then
+  scripts/fuzz.sh "$fuzz_seconds"
+fi
