@@ -101,7 +101,7 @@ void SaveConfiguration(const Configuration& config, const std::string& fileName)
     wxLogError("The options were not saved: \"%s\" is a folder.", name);
     return;
   }
-  if (wxFileExists(name) && IsReadOnlyFile(fileName)) {
+  if (IsReadOnlyFile(fileName)) {
     wxLogError("The options were not saved: \"%s\" is read-only.", name);
     return;
   }
