@@ -243,6 +243,9 @@ TEST_F(ConfigFile, LoadReadsHandEditedFiles) {
       {"CR LF line ends", ReplacedEverywhere(kDefaultFile, '\n', "\r\n"), true, same},
       {"lone CR line ends", ReplacedEverywhere(kDefaultFile, '\n', "\r"), true, same},
       {"no final line end", kDefaultFile.substr(0, kDefaultFile.size() - 3), true, same},
+      {"byte-order mark joins the header", "\xEF\xBB\xBF" + kDefaultFile, true, same},
+      {"byte-order mark hides the first key",
+       "\xEF\xBB\xBF" + kDefaultFile.substr(kDefaultFile.find('\n') + 1), false, same},
       {"no header, any order",
        "m_phrasesList = example of phrase to search\\nanother example\n"
        "m_phrasesActive = 0\nm_wordsPartsList = able ation\nm_wordsList = said told\n"
