@@ -2,32 +2,14 @@
 
 #include <string>
 
-#include "configuration.h"
+#include "config_file.h"
 #include "memory_text_surface.h"
 #include "words.h"
 
 // The options a user starts with.
 inline Configuration DefaultOptions() {
   Configuration config;
-  config.m_skipActive = 1;
-  config.m_skipNbLettersMin = 4;
-  config.m_skipNbLettersMax = 99;
-  SplitWordList("I you he she it we they", " ", config.m_skipWords);
-  config.m_sameActive = 1;
-  config.m_sameNbLetters = 4;
-  config.m_samePercent = 50;
-  config.m_closeActive = 1;
-  config.m_closeDistance = 100;
-  config.m_distantActive = 1;
-  config.m_distantNb = 6;
-  config.m_distantDistance = 1500;
-  config.m_wordsActive = 0;
-  config.m_wordsLetterMin = 99;
-  config.m_wordsLetterMax = 99;
-  SplitWordList("said told", " ", config.m_wordsList);
-  SplitWordList("able ation", " ", config.m_wordsPartsList);
-  config.m_phrasesActive = 0;
-  SplitWordList("Example of phrase to search\nAnother example", "\n", config.m_phrasesList);
+  SetDefaultConfiguration(config);
   return config;
 }
 

@@ -30,6 +30,7 @@ TEST(MarkWord, MarksAndUndoesByColourFamily) {
        std::string(10, '.') + std::string(50, '1')},
       {"one-byte word judged by the byte after", "a b", "C..", "a", false, {}, "0.."},
       {"word ending the text", "le chat", "...CCCC", "chat", false, {}, "...1111"},
+      {"one-byte word ending the text reads white", "x a", "..C", "a", false, {}, "..0"},
   };
   for (const Case& c : cases) {
     Configuration config = DefaultOptions();
