@@ -6,6 +6,7 @@ std::string BufferedStyledSurface::GetText() {
   std::string text = ReadControlText();
   if (text.size() != m_styleOfPosition.size() || (!m_editsNoted && text != m_text)) {
     m_styleOfPosition.assign(text.size(), kUnknownStyle);
+    m_shownStyleOfPosition.assign(text.size(), kUnknownStyle);
     m_pendingRanges.clear();
     m_unknownStyles = true;
   }
@@ -48,9 +49,10 @@ void BufferedStyledSurface::SetSelection(int from, int to) {
 void BufferedStyledSurface::NoteEdit(int from, int removed, int inserted) {
   from = std::clamp(from, 0, Length());
   removed = std::clamp(removed, 0, Length() - from);
-  const auto at = m_styleOfPosition.begin() + from;
-  m_styleOfPosition.insert(m_styleOfPosition.erase(at, at + removed), static_cast<size_t>(inserted),
-                           kUnknownStyle);
+  for (std::vector<StyleIndex>* styles : {&m_styleOfPosition, &m_shownStyleOfPosition}) {
+    const auto at = styles->begin() + from;
+    styles->insert(styles->erase(at, at + removed), static_cast<size_t>(inserted), kUnknownStyle);
+  }
   // Paint not shown yet moves with the text around it.
   auto move = [&](int position) {
     if (position >= from + removed) return position - removed + inserted;
@@ -89,35 +91,47 @@ void BufferedStyledSurface::ReadUnknownStyles() {
     }
     int to = from + 1;
     while (to < Length() && m_styleOfPosition[to] == kUnknownStyle) ++to;
-    for (const StyleRun& run : ReadControlStyles(from, to))
-      std::fill(m_styleOfPosition.begin() + run.from, m_styleOfPosition.begin() + run.to,
-                IndexOf(run.style));
+    for (const StyleRun& run : ReadControlStyles(from, to)) {
+      const StyleIndex index = IndexOf(run.style);
+      std::fill(m_styleOfPosition.begin() + run.from, m_styleOfPosition.begin() + run.to, index);
+      SetShownStyles(run.from, run.to, kForeignStyle);
+    }
     from = to;
   }
 }
 
-// After a reset the control already shows the reset style everywhere, so only the other
-// runs are sent.
+void BufferedStyledSurface::SetShownStyles(int from, int to, StyleIndex index) {
+  std::fill(m_shownStyleOfPosition.begin() + from, m_shownStyleOfPosition.begin() + to, index);
+}
+
+// Sends the changed stretches whose style differs from what the control shows; a run
+// spans one new and one earlier style, so the control can swap exactly one for the other.
 void BufferedStyledSurface::Flush() {
-  const bool reset = m_resetPending;
-  m_resetPending = false;
-  if (reset) PaintControl(m_styles[0]);
+  if (m_resetPending) {
+    m_resetPending = false;
+    PaintControl(m_styles[0]);
+    SetShownStyles(0, Length(), 0);
+  }
   ReadUnknownStyles();
   std::sort(m_pendingRanges.begin(), m_pendingRanges.end());
   std::vector<StyleRun> runs;
-  StyleIndex lastIndex = 0;
+  std::pair<StyleIndex, StyleIndex> lastRun;  // new and earlier style of runs.back()
   int covered = 0;
   for (const auto& [rangeFrom, rangeTo] : m_pendingRanges) {
     for (int from = std::max(rangeFrom, covered); from < rangeTo;) {
       const StyleIndex index = m_styleOfPosition[from];
+      const StyleIndex shown = m_shownStyleOfPosition[from];
       int to = from + 1;
-      while (to < rangeTo && m_styleOfPosition[to] == index) ++to;
-      if (!runs.empty() && runs.back().to == from && lastIndex == index) {
+      while (to < rangeTo && m_styleOfPosition[to] == index && m_shownStyleOfPosition[to] == shown)
+        ++to;
+      if (!runs.empty() && runs.back().to == from && lastRun == std::pair(index, shown)) {
         runs.back().to = to;
-      } else if (!(reset && index == 0)) {
-        runs.push_back({from, to, m_styles[index]});
-        lastIndex = index;
+      } else if (index != shown) {
+        runs.push_back({from, to, m_styles[index],
+                        shown == kForeignStyle ? std::nullopt : std::optional(m_styles[shown])});
+        lastRun = {index, shown};
       }
+      SetShownStyles(from, to, index);
       from = to;
     }
     covered = std::max(covered, rangeTo);

@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "styled_surface.h"
 
-// Positions [from, to) that end up in one style.
+// Positions [from, to) that end up in one style, and the one style they showed before:
+// none when the control styled them itself (text typed or pasted since the last read).
 struct StyleRun {
   int from = 0;
   int to = 0;
   TextStyle style;
+  std::optional<TextStyle> replaced;
 };
 
 // An editor that keeps an exact copy of every position's style and hands the real control
@@ -42,7 +45,8 @@ class BufferedStyledSurface : public StyledSurface {
   void NoteEdit(int from, int removed, int inserted);
 
   virtual std::string ReadControlText() = 0;
-  // The styles the control shows on [from, to), as runs in ascending order.
+  // The styles the control shows on [from, to), as runs in ascending order (`replaced`
+  // unused).
   virtual std::vector<StyleRun> ReadControlStyles(int from, int to) = 0;
   // The whole text takes one style; nothing painted earlier needs to be kept.
   virtual void PaintControl(const TextStyle& style) = 0;
@@ -54,18 +58,21 @@ class BufferedStyledSurface : public StyledSurface {
  private:
   using StyleIndex = uint32_t;
 
-  static constexpr StyleIndex kUnknownStyle = UINT32_MAX;
+  static constexpr StyleIndex kUnknownStyle = UINT32_MAX;      // not read yet
+  static constexpr StyleIndex kForeignStyle = UINT32_MAX - 1;  // shown, not painted by us
 
   int Length() const { return static_cast<int>(m_styleOfPosition.size()); }
   StyleIndex IndexOf(const TextStyle& style);
   void ResetStyles(const TextStyle& style);
   void ReadUnknownStyles();
+  void SetShownStyles(int from, int to, StyleIndex index);
   void Flush();
 
   std::string m_text;  // as last read; edits noted since then are not in it
   bool m_editsNoted = false;
   bool m_unknownStyles = false;  // some positions wait for ReadUnknownStyles
   std::vector<StyleIndex> m_styleOfPosition;
+  std::vector<StyleIndex> m_shownStyleOfPosition;  // what the control shows
   std::vector<TextStyle> m_styles;
   std::map<TextStyle, StyleIndex> m_indexOfStyle;
   std::vector<std::pair<int, int>> m_pendingRanges;

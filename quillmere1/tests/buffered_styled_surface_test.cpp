@@ -42,7 +42,7 @@ class ControlInMemory : public BufferedStyledSurface {
   std::string ReadControlText() override { return m_controlText; }
   std::vector<StyleRun> ReadControlStyles(int from, int to) override {
     std::vector<StyleRun> runs;
-    for (int i = from; i < to; ++i) runs.push_back({i, i + 1, m_shownStyles[i]});
+    for (int i = from; i < to; ++i) runs.push_back({i, i + 1, m_shownStyles[i], {}});
     m_positionsRead += to - from;
     return runs;
   }
@@ -60,8 +60,11 @@ class ControlInMemory : public BufferedStyledSurface {
       if (i > 0) {
         ASSERT_LE(run.to, runs[i - 1].from) << "runs come in descending order, apart";
         if (run.to == runs[i - 1].from) {
-          ASSERT_NE(run.style, runs[i - 1].style) << "merged";
+          ASSERT_TRUE(run.style != runs[i - 1].style || run.replaced != runs[i - 1].replaced);
         }
+      }
+      for (int p = run.from; p < run.to && run.replaced; ++p) {
+        ASSERT_EQ(m_shownStyles[p], *run.replaced) << "the run names what it replaces";
       }
       std::fill(m_shownStyles.begin() + run.from, m_shownStyles.begin() + run.to, run.style);
       ++m_runsPainted;
