@@ -106,6 +106,12 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   AnalyseText(*m_surface, p, m_gauge, columns);
   EXPECT_TRUE(m_control->IsShown());
   ExpectControlShowsTheCopy("after a run");
+  MemoryStyledSurface reference(m_surface->GetText());
+  ColumnTexts referenceColumns;
+  AnalyseText(reference, p, m_gauge, referenceColumns);
+  EXPECT_EQ(referenceColumns, columns);
+  for (int i = 0; i < m_control->GetLastPosition(); ++i)
+    ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
   EXPECT_TRUE(ShownStyle(0).underlined);
 
   MarkClickedEditorWord(marked, *m_surface, 22, p, m_gauge);
