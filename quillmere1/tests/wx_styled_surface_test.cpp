@@ -106,6 +106,12 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   AnalyseText(*m_surface, p, m_gauge, columns);
   EXPECT_TRUE(m_control->IsShown());
   ExpectControlShowsTheCopy("after a run");
+  MemoryStyledSurface reference(m_surface->GetText());
+  ColumnTexts referenceColumns;
+  AnalyseText(reference, p, m_gauge, referenceColumns);
+  EXPECT_EQ(referenceColumns, columns);
+  for (int i = 0; i < m_control->GetLastPosition(); ++i)
+    ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
   EXPECT_TRUE(ShownStyle(0).underlined);
 
   MarkClickedEditorWord(marked, *m_surface, 22, p, m_gauge);
@@ -130,16 +136,23 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   EXPECT_EQ(columns[0], "3 : word\n");
 }
 
+// Tags of styles no longer shown serve new styles: the table holds what the busiest moment
+// needed and no more.
 TEST_F(EditorWindow, TagTableDoesNotGrowFromRunToRun) {
   ColumnTexts columns;
   std::string marked;
-  AnalyseText(*m_surface, Parameters(), m_gauge, columns);
-  const int afterFirstRun = TagCount();
-  for (int round = 0; round < 3; ++round) {
-    MarkClickedEditorWord(marked, *m_surface, 1, Parameters(), m_gauge);
+  auto round = [&] {
     AnalyseText(*m_surface, Parameters(), m_gauge, columns);
-    EXPECT_EQ(TagCount(), afterFirstRun) << round;
+    MarkClickedEditorWord(marked, *m_surface, 1, Parameters(), m_gauge);
+    MarkClickedEditorWord(marked, *m_surface, 22, Parameters(), m_gauge);
+  };
+  round();
+  const int afterFirstRound = TagCount();
+  for (int i = 0; i < 3; ++i) {
+    round();
+    EXPECT_EQ(TagCount(), afterFirstRound) << i;
   }
+  ExpectControlShowsTheCopy("after the rounds");
 }
 
 }  // namespace
