@@ -23,12 +23,17 @@ struct PhraseMatch {
 };
 
 // Everything one scan finds; the marks are word starts, painted to the end of their word.
+// One occurrence can close the rings of many similar forms, and again at each later one, so
+// a repetition's start is kept once per byte of text however often it is found: painting it
+// once looks the same, and the memory stays within one bit per byte.
 struct Findings {
+  explicit Findings(std::size_t textLength) : distantMarks(textLength), closeMarks(textLength) {}
+
   WordTable table;
   std::vector<PhraseMatch> phraseMatches;
   std::vector<int> wordMatches;
-  std::vector<int> distantMarks;
-  std::vector<int> closeMarks;
+  std::vector<bool> distantMarks;
+  std::vector<bool> closeMarks;
 };
 
 // Length of the phrase's match at p, whose byte equals the phrase's first byte, or 0.
@@ -79,14 +84,18 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
   if (config.m_distantActive != 0) {
     const int oldest = ring[(slot + 1) % ringSize];
     if (oldest != -1 && start - oldest < config.m_distantDistance) {
-      findings.distantMarks.insert(findings.distantMarks.end(), ring.begin(), ring.end());
+      // The starts this ring held when it last closed are marked already.
+      for (int credit = std::max(entry.m_count - ringSize, entry.m_distantMarked); credit < entry.m_count; ++credit) {
+        findings.distantMarks[ring[credit % ringSize]] = true;
+      }
+      entry.m_distantMarked = entry.m_count;
     }
   }
   if (config.m_closeActive != 0) {
     const int previous = ring[(slot + ringSize - 1) % ringSize];
     if (previous != -1 && start - previous < config.m_closeDistance) {
-      findings.closeMarks.push_back(previous);
-      findings.closeMarks.push_back(start);
+      findings.closeMarks[previous] = true;
+      findings.closeMarks[start] = true;
     }
   }
 }
@@ -123,7 +132,7 @@ void HandleWord(const std::string& word, int start, const Configuration& config,
 }
 
 Findings Scan(const std::string& text, const Configuration& config, ProgressGauge& gauge) {
-  Findings findings;
+  Findings findings(text.size());
   const double length = static_cast<double>(text.size());
   CutIntoWords(
       text,
@@ -155,6 +164,14 @@ void PaintWordStarts(TextSurface& editor, ProgressGauge& gauge, const std::strin
   });
 }
 
+std::vector<int> MarkedStarts(const std::vector<bool>& marks) {
+  std::vector<int> starts;
+  for (std::size_t p = 0; p < marks.size(); ++p) {
+    if (marks[p]) starts.push_back(static_cast<int>(p));
+  }
+  return starts;
+}
+
 // Later passes paint over earlier ones: close over distant over searched word over phrase.
 void PaintFindings(TextSurface& editor, ProgressGauge& gauge, const std::string& text,
                    const Findings& findings) {
@@ -165,8 +182,8 @@ void PaintFindings(TextSurface& editor, ProgressGauge& gauge, const std::string&
     return std::pair{phrases[k].start, phrases[k].start + phrases[k].length};
   });
   PaintWordStarts(editor, gauge, text, findings.wordMatches, 0.6, SearchedWord);
-  PaintWordStarts(editor, gauge, text, findings.distantMarks, 0.7, Distant);
-  PaintWordStarts(editor, gauge, text, findings.closeMarks, 0.8, Close);
+  PaintWordStarts(editor, gauge, text, MarkedStarts(findings.distantMarks), 0.7, Distant);
+  PaintWordStarts(editor, gauge, text, MarkedStarts(findings.closeMarks), 0.8, Close);
 }
 
 }  // namespace

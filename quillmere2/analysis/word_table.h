@@ -12,6 +12,8 @@ struct WordRecord {
   // Starts of the last credited occurrences; slot k takes the occurrence credited when
   // m_count modulo the ring size was k; -1 until written.
   std::vector<int> m_startRing;
+  // Credits whose starts the distant marks hold already: those of the ring when it last closed.
+  int m_distantMarked = 0;
 };
 
 // Word forms in byte order (unsigned bytes, a prefix before its extensions). Transparent

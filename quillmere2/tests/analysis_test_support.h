@@ -53,3 +53,12 @@ inline void PaintColourMap(MemoryTextSurface& surface, const std::string& map) {
   }
   surface.ClearPaints();
 }
+
+// The top list's colours: '-' the list's background, '#' a marked line, '?' anything else.
+inline std::string TopListMap(const MemoryTextSurface& topList) {
+  std::string map;
+  for (const Rgb& colour : topList.Backgrounds()) {
+    map += colour == HighlightScheme::WindowBackground ? '-' : colour == HighlightScheme::TopListMark ? '#' : '?';
+  }
+  return map;
+}

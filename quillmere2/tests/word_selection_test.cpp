@@ -9,15 +9,6 @@ namespace {
 
 const std::string kTopList = "  2 : chante\n       chanter\n  1 : abc12\n  1 : maison\n";
 
-// '-' the list's background, '#' a marked line, '?' anything else.
-std::string TopListMap(const MemoryTextSurface& topList) {
-  std::string map;
-  for (const Rgb& colour : topList.Backgrounds()) {
-    map += colour == HighlightScheme::WindowBackground ? '-' : colour == HighlightScheme::TopListMark ? '#' : '?';
-  }
-  return map;
-}
-
 struct Selection {
   MemoryTextSurface editor;
   MemoryTextSurface topList{kTopList};
