@@ -55,8 +55,14 @@ struct Run {
       return i < ring.size() ? ring[i] : -1;
     };
     const int oldest = slotValue(static_cast<int64_t>(slot) + 1);
-    if (oldest != -1 && static_cast<int64_t>(start) - oldest < parameters.m_intermediateDistance)
-      for (int value : ring) intermediateMarks.emplace(value, &entry);
+    if (oldest != -1 && static_cast<int64_t>(start) - oldest < parameters.m_intermediateDistance) {
+      // The starts the ring held when it last closed are in the marks already: only the
+      // newer ones are inserted, so an occurrence costs one insertion, not a whole ring.
+      const int64_t count = entry.m_occurrenceCount;
+      for (int64_t credit = std::max(count - n, entry.m_intermediateMarked); credit < count; ++credit)
+        intermediateMarks.emplace(ring[static_cast<size_t>(credit % n)], &entry);
+      entry.m_intermediateMarked = count;
+    }
     const int previous = slotValue(n + static_cast<int64_t>(slot) - 1);
     if (previous != -1 && static_cast<int64_t>(start) - previous < parameters.m_smallDistance) {
       smallMarks.emplace(previous, &entry);

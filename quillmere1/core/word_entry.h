@@ -14,6 +14,9 @@ struct WordEntry {
   // not filled yet is -1. It grows as it fills, so a huge number costs nothing until used.
   std::vector<int> m_recentStarts;
   int m_colourKey = 0;
+  // Credits whose starts the intermediate marks hold already: those of the ring when it
+  // last closed.
+  int64_t m_intermediateMarked = 0;
 
   // Words that agree on their first four bytes share the key, and so their colour.
   void ComputeColourKey(std::string_view lowerCasedWord);
