@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reliability_testing.h"
 #include "analyse_text.h"
 #include "click_marking.h"
 #include "memory_styled_surface.h"
@@ -14,16 +15,6 @@
 #include "text_styles.h"
 
 namespace {
-
-// `word` at each of the starts, blanks everywhere else.
-std::string AtStarts(const std::string& word, const std::vector<int>& starts) {
-  std::string text;
-  for (int start : starts) {
-    text.resize(static_cast<std::size_t>(start), ' ');
-    text += word;
-  }
-  return text;
-}
 
 bool IsIntermediate(const TextStyle& style) { return style.italic && style.background == IntermediateBackground; }
 bool IsSmall(const TextStyle& style) { return style.underlined && style.background == SmallBackground; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reliability_testing.h"
 #include "analysis_test_support.h"
 #include "process_text.h"
 #include "word_selection.h"
@@ -13,16 +14,6 @@
 namespace {
 
 using Paint = MemoryTextSurface::Paint;
-
-// `word` at each of the starts, blanks everywhere else.
-std::string AtStarts(const std::string& word, const std::vector<int>& starts) {
-  std::string text;
-  for (int start : starts) {
-    text.resize(static_cast<std::size_t>(start), ' ');
-    text += word;
-  }
-  return text;
-}
 
 // Everything counts and every repetition is found, however far apart.
 Configuration LoosestOptions() {

@@ -1,0 +1,95 @@
+#include "reliability_testing.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::function<int()>& action) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::string options = "size=" + std::to_string(bytes);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      _exit(kNoSmallDisk);
+    }
+    _exit(action());
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void FillDisk(const std::string& dir) {
+  const int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::vector<char> block(4096, 'f');
+  std::size_t size = block.size();
+  // Smaller and smaller writes take the last bytes of the last block too.
+  while (fd >= 0 && size > 0) {
+    if (write(fd, block.data(), size) < 0) size /= 2;
+  }
+  if (fd >= 0) close(fd);
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FolderListing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& name : names) listing += name + " ";
+  return listing;
+}
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 generator(8);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(generator() & 0xFF);
+  return bytes;
+}
+
+std::string ReplacedOnce(std::string text, const std::string& what, const std::string& with) {
+  text.replace(text.find(what), what.size(), with);
+  return text;
+}
+
+ScratchFolder::ScratchFolder() {
+  m_path = (std::filesystem::temp_directory_path() / "quillmere-test-XXXXXX").string();
+  if (mkdtemp(m_path.data()) == nullptr) throw std::runtime_error("no scratch folder: " + m_path);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+void ScratchFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(File(name), std::ios::binary) << bytes;
+}
+
+std::string AtStarts(const std::string& word, const std::vector<int>& starts) {
+  std::string text;
+  for (int start : starts) {
+    text.resize(static_cast<std::size_t>(start), ' ');
+    text += word;
+  }
+  return text;
+}

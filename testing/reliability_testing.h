@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Helpers of both editions' reliability tests: a disk that is really full, files that no
+// one writes by hand, a folder of a test's own, texts with words far apart.
+
+// The exit code of a child that could not get its small disk: the system lets no process
+// mount a file system (a container without the right), so the test is skipped.
+inline constexpr int kNoSmallDisk = 77;
+
+// Runs `action` in a child process that sees, in a private mount namespace of its own, a
+// file system of `bytes` bytes mounted on the existing folder `dir`; nothing outside the
+// child sees it. Gives the child's exit code (128 + the signal when a signal ended it).
+int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::function<int()>& action);
+
+// Writes one more file into `dir` until its file system has no byte left.
+void FillDisk(const std::string& dir);
+
+std::string ReadBytes(const std::string& path);
+// The same bytes for every run.
+std::string RandomBytes(std::size_t size);
+// `text` with its first `what` replaced.
+std::string ReplacedOnce(std::string text, const std::string& what, const std::string& with);
+// The names of the entries of a folder, sorted.
+std::string FolderListing(const std::string& dir);
+
+// A folder of its own for one test, removed with everything in it when the test ends.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string m_path;
+};
+
+// `word` at each of the starts, blanks everywhere else.
+std::string AtStarts(const std::string& word, const std::vector<int>& starts);
