@@ -1,0 +1,139 @@
+// What a person sees of the main window: its parts, their sizes and how they share space.
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "frame_main_fixture.h"
+#include "ids.h"
+#include "text_ctrl_custom.h"
+#include "cp1252.h"
+#include "ui_texts.h"
+
+namespace {
+
+wxToolBar* ToolBar(wxWindow* frame, int id) {
+  return wxDynamicCast(wxWindow::FindWindowById(id, frame), wxToolBar);
+}
+
+}  // namespace
+
+TEST_F(FrameMainTest, StartsWithBothPanelsShownAndTheWelcomeText) {
+  m_frame = new FrameMainProbe;
+
+  EXPECT_TRUE(m_frame->m_settingsTool->IsToggled());
+  EXPECT_TRUE(m_frame->m_topListTool->IsToggled());
+  EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_SETTINGS)->GetToolState(ID_SETTINGS));
+  EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_TOP_LIST)->GetToolState(ID_TOP_LIST));
+  EXPECT_TRUE(m_frame->m_settingsPanel->IsShown());
+  EXPECT_TRUE(m_frame->m_topList->IsShown());
+  EXPECT_EQ(m_frame->m_mainText->GetValue(), cp1252::FromBytes(GetUiText(0)));
+  EXPECT_EQ(m_frame->m_topList->GetValue(), "");
+  EXPECT_EQ(m_frame->m_gauge->GetRange(), 100);
+  EXPECT_EQ(m_frame->GetMinSize(), wxSize(900, 500));
+  EXPECT_EQ(m_frame->GetTitle(), "Quillmere 2");
+  // The three bars are child windows of the top row, not the frame's own tool bar.
+  EXPECT_EQ(m_frame->GetToolBar(), nullptr);
+  const wxMenu* help = m_frame->GetMenuBar()->GetMenu(1);
+  EXPECT_EQ(help->FindItemByPosition(0)->GetId(), ID_HELP);
+  EXPECT_EQ(help->FindItemByPosition(1)->GetId(), ID_ABOUT);
+}
+
+TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const int editorWidth = m_frame->m_mainText->GetSize().x;
+  wxToolBar* bar = ToolBar(m_frame, ID_TOOLBAR_SETTINGS);
+
+  for (bool pressed : {false, true}) {
+    bar->ToggleTool(ID_SETTINGS, pressed);
+    wxCommandEvent click(wxEVT_TOOL, ID_SETTINGS);
+    bar->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(m_frame->m_settingsPanel->IsShown(), pressed);
+    EXPECT_EQ(m_frame->m_mainText->GetSize().x > editorWidth, !pressed);
+  }
+}
+
+TEST_F(FrameMainTest, NumberFieldsAreEightPixelsACharacterAndRefuseMore) {
+  m_frame = new FrameMainProbe;
+  struct Field {
+    wxTextCtrl* ctrl;
+    int characters;
+  };
+  const std::vector<Field> fields = {
+      {m_frame->m_skipNbLettersMinCtrl, 2}, {m_frame->m_skipNbLettersMaxCtrl, 2},
+      {m_frame->m_sameNbLettersCtrl, 2},    {m_frame->m_samePercentCtrl, 3},
+      {m_frame->m_closeDistanceCtrl, 4},    {m_frame->m_distantDistanceCtrl, 5},
+      {m_frame->m_distantNbCtrl, 2},        {m_frame->m_wordsLetterMinCtrl, 2},
+      {m_frame->m_wordsLetterMaxCtrl, 2},
+  };
+  Configuration everySectionOn = m_frame->CollectConfiguration();
+  everySectionOn.m_wordsActive = 1;
+  m_frame->ApplyConfiguration(everySectionOn);
+  ShowFrame();
+  wxUIActionSimulator keyboard;
+  keyboard.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 300));
+
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.characters);
+    EXPECT_EQ(field.ctrl->GetSize(), wxSize(8 * field.characters + 8, 17));
+    field.ctrl->ChangeValue("");
+    field.ctrl->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == field.ctrl; }));
+    keyboard.Text("1234567");
+    const wxString expected = wxString("1234567").Left(field.characters);
+    YieldUntil([&] { return field.ctrl->GetValue() == expected; });
+    EXPECT_EQ(field.ctrl->GetValue(), expected);
+  }
+}
+
+TEST_F(FrameMainTest, APasteKeepsWhatFitsInANumberField) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  wxTextCtrl* field = m_frame->m_samePercentCtrl;
+  field->ChangeValue("7");
+  field->SetInsertionPointEnd();
+  {
+    wxClipboardLocker clipboard;
+    ASSERT_FALSE(!clipboard);
+    wxTheClipboard->SetData(new wxTextDataObject("98765"));
+  }
+
+  field->Paste();
+
+  EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == "798"; })) << field->GetValue();
+}
+
+TEST_F(FrameMainTest, WideningGrowsOnlyTheEditorAndTheActionBar) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const std::vector<wxWindow*> fixedWidth = {
+      ToolBar(m_frame, ID_TOOLBAR_SETTINGS), wxWindow::FindWindowById(ID_FEATURE_PANEL, m_frame),
+      ToolBar(m_frame, ID_TOOLBAR_TOP_LIST), m_frame->m_settingsPanel, m_frame->m_topList};
+  std::vector<int> widthsBefore;
+  for (wxWindow* window : fixedWidth) widthsBefore.push_back(window->GetSize().x);
+  const wxSize editorBefore = m_frame->m_mainText->GetSize();
+  const int actionBarBefore = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x;
+  const int topRowHeight = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y;
+  const int gaugeHeight = m_frame->m_gauge->GetSize().y;
+
+  m_frame->SetSize(m_frame->GetSize() + wxSize(200, 100));
+  m_frame->Layout();
+
+  EXPECT_EQ(m_frame->m_topList->GetSize().x, 150);
+  for (std::size_t i = 0; i < fixedWidth.size(); ++i) {
+    EXPECT_EQ(fixedWidth[i]->GetSize().x, widthsBefore[i]) << fixedWidth[i]->GetName();
+  }
+  EXPECT_EQ(m_frame->m_mainText->GetSize(), editorBefore + wxSize(200, 100));
+  EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x, actionBarBefore + 200);
+  EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y, topRowHeight);
+  EXPECT_EQ(m_frame->m_gauge->GetSize().y, gaugeHeight);
+}
