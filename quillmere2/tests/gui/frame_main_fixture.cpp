@@ -45,6 +45,7 @@ bool FrameMainTest::YieldUntil(const std::function<bool()>& condition) {
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     wxYield();
+    wxTheApp->ProcessIdle();  // where windows closed by the program are deleted
     wxMilliSleep(10);
   }
   return true;

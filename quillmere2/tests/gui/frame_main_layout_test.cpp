@@ -47,6 +47,19 @@ TEST_F(FrameMainTest, StartsWithBothPanelsShownAndTheWelcomeText) {
   EXPECT_EQ(help->FindItemByPosition(1)->GetId(), ID_ABOUT);
 }
 
+TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const wxRect screen = wxGetClientDisplayRect();
+  const wxRect window = m_frame->GetRect();
+  EXPECT_EQ(window.GetSize(), wxSize(980, 730));
+  EXPECT_NEAR(window.GetLeft() - screen.GetLeft(), screen.GetRight() - window.GetRight(), 1);
+  EXPECT_NEAR(window.GetTop() - screen.GetTop(), screen.GetBottom() - window.GetBottom(), 1);
+  // At this width the three actions fit their bar, none folded away behind its arrow.
+  const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
+  EXPECT_GE(actions->GetSize().x, actions->GetBestSize().x);
+}
+
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
   m_frame = new FrameMainProbe;
   ShowFrame();

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "frame_main_fixture.h"
+#include "ids.h"
 
 namespace {
 
@@ -106,4 +107,16 @@ TEST_F(FrameMainTest, WhatWasSavedAtExitComesBackAtTheNextStart) {
   EXPECT_TRUE(m_frame->m_wordsCheck->GetValue());
   EXPECT_TRUE(m_frame->m_wordsListCtrl->IsEnabled());
   EXPECT_EQ(m_frame->m_wordsListCtrl->GetValue(), "very really");
+}
+
+TEST_F(FrameMainTest, QuitFromTheMenuSavesTheOptions) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  m_frame->m_closeDistanceCtrl->ChangeValue("42");
+
+  wxCommandEvent quit(wxEVT_MENU, ID_QUIT);
+  m_frame->GetEventHandler()->ProcessEvent(quit);
+  m_frame = nullptr;
+
+  EXPECT_TRUE(YieldUntil([] { return HasLine(ReadFile("config.txt"), "m_closeDistance = 42"); }));
 }
