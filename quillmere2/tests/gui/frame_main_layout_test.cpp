@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/gauge.h>
@@ -72,6 +73,58 @@ TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
     bar->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(m_frame->m_settingsPanel->IsShown(), pressed);
     EXPECT_EQ(m_frame->m_mainText->GetSize().x > editorWidth, !pressed);
+  }
+}
+
+TEST_F(FrameMainTest, SettingsPanelScrollsVerticallyAndFramesItsSections) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  int unitX = -1;
+  int unitY = -1;
+  m_frame->m_settingsPanel->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitX, 0);
+  EXPECT_EQ(unitY, 10);
+  EXPECT_GT(m_frame->m_settingsPanel->GetVirtualSize().y,
+            m_frame->m_settingsPanel->GetClientSize().y);
+  const wxWindow* firstSection = m_frame->m_skipCheck->GetParent();
+  EXPECT_EQ(firstSection->GetPosition(), wxPoint(5, 3));
+}
+
+// Each section: its help button at the right end of the title row, the title bold, and for
+// the sections without a switch of their own a title band on the colour of their kind.
+TEST_F(FrameMainTest, SectionTitlesCarryTheirKindColours) {
+  m_frame = new FrameMainProbe;
+  struct Section {
+    int helpId;
+    int titleId;
+    wxColour band;  // none for a check-box title
+  };
+  const std::vector<Section> sections = {
+      {ID_SKIP_HELP, ID_SKIP_CHECK, wxNullColour},
+      {ID_SAME_HELP, ID_SAME_CHECK, wxNullColour},
+      {ID_CLOSE_HELP, ID_CLOSE_CHECK, wxColour(255, 255, 140)},
+      {ID_DISTANT_HELP, ID_DISTANT_CHECK, wxColour(180, 255, 180)},
+      {ID_WORDS_HELP, ID_WORDS_CHECK, wxColour(180, 230, 255)},
+      {ID_PHRASES_HELP, ID_PHRASES_CHECK, wxColour(220, 200, 255)},
+      {ID_HIDDEN_HELP, 57, wxColour(235, 235, 233)},
+  };
+  ShowFrame();
+  for (const Section& section : sections) {
+    SCOPED_TRACE(section.helpId);
+    const wxWindow* help = wxWindow::FindWindowById(section.helpId, m_frame->m_settingsPanel);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->GetSize(), wxSize(14, 14));
+    const wxWindow* panel = help->GetParent();
+    const wxWindow* title = panel->GetChildren().GetFirst()->GetData();
+    EXPECT_EQ(title->GetLabel(), cp1252::FromBytes(GetUiText(section.titleId)));
+    EXPECT_EQ(title->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(help->GetRect().GetRight(), panel->GetClientSize().x - 1);
+    if (section.band.IsOk()) {
+      EXPECT_EQ(title->GetBackgroundColour(), section.band);
+      EXPECT_EQ(title->GetRect().GetRight() + 1, help->GetPosition().x);
+    } else {
+      EXPECT_EQ(title->GetId(), section.titleId);
+    }
   }
 }
 
