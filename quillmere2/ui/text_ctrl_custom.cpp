@@ -6,11 +6,9 @@
 #include "ids.h"
 #include "toolkit_values.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
   EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
                                const wxString& value, const wxSize& size, long style,

@@ -203,3 +203,23 @@ TEST_F(FrameMainTest, WideningGrowsOnlyTheEditorAndTheActionBar) {
   EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y, topRowHeight);
   EXPECT_EQ(m_frame->m_gauge->GetSize().y, gaugeHeight);
 }
+
+TEST_F(FrameMainTest, FunctionKeysRaiseTheActionCommandsFromTheEditor) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  std::vector<int> commands;
+  const auto record = [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); };
+  for (int id : {ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}) m_frame->Bind(wxEVT_MENU, record, id);
+  m_frame->m_mainText->SetFocus();
+  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
+  wxUIActionSimulator keyboard;
+  keyboard.MouseMove(m_frame->m_mainText->GetScreenRect().GetPosition() + wxPoint(50, 50));
+
+  for (int key : {WXK_F5, WXK_F6, WXK_F7}) {
+    const std::size_t before = commands.size();
+    keyboard.Char(key);
+    YieldUntil([&] { return commands.size() > before; });
+  }
+
+  EXPECT_EQ(commands, (std::vector<int>{ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}));
+}
