@@ -21,15 +21,15 @@ wxWindow* AddSectionTitle(wxWindow* panel, wxBoxSizer* titleRow, int titleId, Se
   if (title == SectionTitle::CheckBox) {
     // Spacers on both sides keep the box centred; it stays unchecked until the options come.
     titleRow->AddStretchSpacer(1);
-    *titleCheck = new wxCheckBox(panel, titleId, UiText(titleId), wxDefaultPosition,
-                                 wxDefaultSize, wxALIGN_CENTRE, wxDefaultValidator, "check");
+    *titleCheck = new wxCheckBox(panel, titleId, UiText(titleId), wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE, wxDefaultValidator, "check");
     titleRow->Add(*titleCheck, 0, wxEXPAND);
     titleRow->AddStretchSpacer(1);
     return *titleCheck;
   }
   // The label fills the row up to the help button so its coloured band spans the section.
-  auto* label = new wxStaticText(panel, wxID_ANY, UiText(titleId), wxDefaultPosition,
-                                 wxDefaultSize, wxALIGN_CENTRE, "staticText");
+  auto* label = new wxStaticText(panel, wxID_ANY, UiText(titleId), wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE, "staticText");
   titleRow->Add(label, 1, wxEXPAND);
   return label;
 }
@@ -46,8 +46,8 @@ void AddHelpButton(wxWindow* panel, wxSizer* titleRow, int helpId) {
 }  // namespace
 
 wxStaticText* AddStaticText(wxWindow* parent, wxSizer* sizer, int textId) {
-  auto* label = new wxStaticText(parent, wxID_ANY, UiText(textId), wxDefaultPosition,
-                                 wxDefaultSize, 0, "staticText");
+  auto* label = new wxStaticText(parent, wxID_ANY, UiText(textId), wxDefaultPosition, wxDefaultSize,
+                                 0, "staticText");
   // A vertical sizer has no vertical alignment to give, and the toolkit refuses the flag there.
   const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
   const bool inRow = box != nullptr && box->GetOrientation() == wxHORIZONTAL;
@@ -79,8 +79,8 @@ wxCheckBox* AddCheckBox(wxWindow* parent, wxSizer* sizer, int textId, const wxCo
 OptionSection AddOptionSection(wxSizer* parentSizer, wxWindow* parent, int titleId, int helpId,
                                SectionTitle title, const wxColour& titleColour) {
   OptionSection section;
-  section.panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxBORDER_SIMPLE, "panel");
+  section.panel =
+      new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel");
   section.panel->SetBackgroundColour(ToColour(HighlightScheme::SectionBackground));
   parentSizer->Add(section.panel, 0, wxEXPAND, 0);
 

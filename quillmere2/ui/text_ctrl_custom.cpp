@@ -6,13 +6,15 @@
 #include "ids.h"
 #include "toolkit_values.h"
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
   EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
-                               const wxString& value, const wxSize& size, long style,
-                               const wxString& name)
+    TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
+                                   const wxString& value, const wxSize& size, long style,
+                                   const wxString& name)
     : wxTextCtrl(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name),
       m_isMain(isMain),
       m_owner(owner) {

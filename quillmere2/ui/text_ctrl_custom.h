@@ -18,8 +18,8 @@ class TextCtrlCustom : public wxTextCtrl {
   void OnContextMenu(wxContextMenuEvent& event);
 
   wxMenu* m_contextMenu = nullptr;
-  bool m_isMain;        // the editor; the top list otherwise
-  FrameMain* m_owner;   // receives the clicks; not owned
+  bool m_isMain;       // the editor; the top list otherwise
+  FrameMain* m_owner;  // receives the clicks; not owned
   // Character position under the mouse when the context menu was last opened.
   long m_menuPosition = 0;
 
