@@ -34,6 +34,20 @@ wxWindow* AddSectionTitle(wxWindow* panel, wxBoxSizer* titleRow, int titleId, Se
   return label;
 }
 
+// The theme takes a new font only when the window first shows, after the first layout has
+// sized the control for its old font; the control is sized for its bold text here.
+void SetBoldFont(wxWindow* control) {
+  const wxFont normal = control->GetFont();
+  const wxFont bold = normal.Bold();
+  int normalWidth = 0;
+  int boldWidth = 0;
+  control->GetTextExtent(control->GetLabel(), &normalWidth, nullptr, nullptr, nullptr, &normal);
+  control->GetTextExtent(control->GetLabel(), &boldWidth, nullptr, nullptr, nullptr, &bold);
+  const wxSize best = control->GetBestSize();
+  control->SetFont(bold);
+  control->SetMinSize(best + wxSize(boldWidth - normalWidth, 0));
+}
+
 void AddHelpButton(wxWindow* panel, wxSizer* titleRow, int helpId) {
   auto* button = new wxBitmapButton(panel, helpId, LoadArt("ICON_HELP"), wxDefaultPosition,
                                     wxSize(14, 14), wxBORDER_NONE, wxDefaultValidator, "button");
@@ -90,7 +104,7 @@ OptionSection AddOptionSection(wxSizer* parentSizer, wxWindow* parent, int title
   wxWindow* titleControl =
       AddSectionTitle(section.panel, titleRow, titleId, title, &section.titleCheck);
   if (titleColour.IsOk()) titleControl->SetBackgroundColour(titleColour);
-  titleControl->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+  SetBoldFont(titleControl);
   AddHelpButton(section.panel, titleRow, helpId);
   sectionSizer->Add(titleRow, 0, wxEXPAND);
 
