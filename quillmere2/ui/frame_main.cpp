@@ -38,9 +38,9 @@ wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
   EVT_BUTTON(ID_PHRASES_HELP, FrameMain::OnPhrasesHelp)
   EVT_BUTTON(ID_HIDDEN_HELP, FrameMain::OnHiddenHelp)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size)
+FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, "frame") {
   SetIcons(LoadAppIcons());
   SetMinSize(wxSize(900, 500));

@@ -10,11 +10,11 @@
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
   EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
-                                   const wxString& value, const wxSize& size, long style,
-                                   const wxString& name)
+TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
+                               const wxString& value, const wxSize& size, long style,
+                               const wxString& name)
     : wxTextCtrl(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name),
       m_isMain(isMain),
       m_owner(owner) {
