@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "config_file.h"
 #include "configuration.h"
 #include "cp1252.h"
 #include "gui_test.h"
@@ -71,25 +72,6 @@ class WxTextSurfaceTest : public ::testing::Test {
   wxTextCtrl* m_control = nullptr;
   std::unique_ptr<WxTextSurface> m_surface;
 };
-
-// The numbers of a first start, with empty lists.
-Configuration DefaultOptions() {
-  Configuration config;
-  config.m_skipActive = 1;
-  config.m_skipNbLettersMin = 4;
-  config.m_skipNbLettersMax = 99;
-  config.m_sameActive = 1;
-  config.m_sameNbLetters = 4;
-  config.m_samePercent = 50;
-  config.m_closeActive = 1;
-  config.m_closeDistance = 100;
-  config.m_distantActive = 1;
-  config.m_distantNb = 6;
-  config.m_distantDistance = 1500;
-  config.m_wordsLetterMin = 99;
-  config.m_wordsLetterMax = 99;
-  return config;
-}
 
 const std::string kText =
     "Une maison. Une maison, une autre maison.\nLe chat chante, le chat chantera.\n"
@@ -181,7 +163,8 @@ TEST_F(WxTextSurfaceTest, AQuietRepaintKeepsTheScrollPosition) {
 
   std::string lastWord;
   std::string topList;
-  Configuration config = DefaultOptions();
+  Configuration config;
+  SetDefaultConfiguration(config);
   MemoryProgressGauge gauge;
   ProcessText(config, gauge, lastWord, *m_surface, topList);
   YieldFor(std::chrono::milliseconds(100));
