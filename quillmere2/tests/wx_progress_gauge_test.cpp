@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include "gui_test.h"
 
@@ -46,16 +47,25 @@ TEST(WxProgressGauge, AValueIsDrawnWithoutTheEventLoop) {
   YieldFor(std::chrono::milliseconds(100));
   ASSERT_TRUE(empty == PixelsOnScreen(*gauge));
 
-  // Each value on its own, as the passes of a run set them.
+  // Values as a long pass sets them, far enough apart in time to be drawn each.
   WxProgressGauge progress(*gauge);
   std::string previous = empty;
   for (int value : {80, 20, 50, 99, 0}) {
+    wxMilliSleep(WxProgressGauge::kRedrawInterval.count() + 5);
     progress.SetValue(value);
     const std::string drawn = PixelsOnScreen(*gauge);
     EXPECT_TRUE(drawn != previous) << "value " << value << " is not on the screen";
     previous = drawn;
   }
   EXPECT_TRUE(previous == empty);
+
+  // A burst of values faster than the eye: the last one is still shown once the pass is over.
+  for (int value = 1; value <= 60; ++value) progress.SetValue(value);
+  YieldFor(std::chrono::milliseconds(200));
+  const std::string afterBurst = PixelsOnScreen(*gauge);
+  gauge->SetValue(60);
+  YieldFor(std::chrono::milliseconds(200));
+  EXPECT_TRUE(afterBurst == PixelsOnScreen(*gauge));
   delete frame;
 }
 

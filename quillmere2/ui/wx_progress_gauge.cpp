@@ -6,8 +6,17 @@
 #include <gtk/gtk.h>
 #endif
 
+// A value left undrawn is drawn by the event loop as soon as the pass is over.
 void WxProgressGauge::SetValue(int value) {
   m_gauge.SetValue(value);
+  const auto now = std::chrono::steady_clock::now();
+  if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) return;
+  Draw();
+  m_drawnValue = value;
+  m_drawnAt = now;
+}
+
+void WxProgressGauge::Draw() {
 #ifdef __WXGTK__
   // GTK sizes the filled part of the bar in the layout step of the event loop, which a long
   // pass holds up: lay the window out here, as that step would.
