@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "colour_shadow.h"
-#include "config_file.h"
-#include "configuration.h"
+#include "generated_runs.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "word_selection.h"
@@ -50,55 +49,14 @@ class DeferredSurface : public TextSurface {
   bool m_shown = true;
 };
 
-// Prose from a small vocabulary: similar forms, capitals, accents, a third byte 0xFF, digits,
-// words over 50 bytes and one-byte words, so that every kind of finding and colour occurs.
-std::string GenerateText(std::mt19937& random) {
-  static const std::vector<std::string> vocabulary = {
-      "maison", "maisons", "Maison", "chat", "chats", "chante", "chanter", "le", "la", "une", "y",
-      "table", "jardin", "jardinier", "soleil", "\xe9t\xe9", "for\xeat", "ab\xff" "cd", "ab\xff",
-      "said", "told", "capable", "nation", "abc12", std::string(60, 'w'), "they", "I"};
-  static const std::vector<std::string> separators = {" ", " ", " ", ", ", ". ", "\n", " - ", "; ", "\r\n"};
-  const int words = std::uniform_int_distribution<int>(0, 600)(random);
-  std::string text;
-  for (int i = 0; i < words; ++i) {
-    text += vocabulary[random() % vocabulary.size()];
-    if (i + 1 < words || random() % 2 == 0) text += separators[random() % separators.size()];
-  }
-  return text;
-}
-
-Configuration GenerateOptions(std::mt19937& random) {
-  Configuration config;
-  SetDefaultConfiguration(config);
-  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  config.m_skipActive = pick(0, 1);
-  config.m_skipNbLettersMin = pick(1, 6);
-  config.m_skipNbLettersMax = pick(1, 99);
-  config.m_sameActive = pick(0, 1);
-  config.m_sameNbLetters = pick(0, 7);
-  config.m_samePercent = pick(0, 100);
-  config.m_closeActive = pick(0, 1);
-  config.m_closeDistance = pick(1, 400);
-  config.m_distantActive = pick(0, 1);
-  config.m_distantNb = pick(2, 12);
-  config.m_distantDistance = pick(1, 4000);
-  config.m_wordsActive = pick(0, 1);
-  config.m_wordsLetterMin = pick(1, 10);
-  config.m_wordsLetterMax = pick(1, 10);
-  config.m_phrasesActive = pick(0, 1);
-  config.m_phrasesList = {"le chat", "une maison", "y", "la table"};
-  ClampConfiguration(config);
-  return config;
-}
-
 class DeferredPaintingEquivalence : public ::testing::TestWithParam<unsigned> {};
 
 // A run, selections and hidden-list edits painted through the copy end, character by
 // character, with the colours of the same actions painted step by step.
 TEST_P(DeferredPaintingEquivalence, ActionsEndWithThePlainPaintingColours) {
   std::mt19937 random(GetParam());
-  const std::string text = GenerateText(random);
-  Configuration config = GenerateOptions(random);
+  const std::string text = GenerateRunText(random, 600);
+  Configuration config = GenerateRunOptions(random);
   Configuration plainConfig = config;
   DeferredSurface deferred(text);
   MemoryTextSurface plain(text);

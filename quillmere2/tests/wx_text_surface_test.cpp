@@ -14,6 +14,7 @@
 #include "config_file.h"
 #include "configuration.h"
 #include "cp1252.h"
+#include "generated_runs.h"
 #include "gui_test.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
@@ -182,56 +183,14 @@ TEST_F(WxTextSurfaceTest, ASelectionScrollsTheControlToIt) {
   EXPECT_TRUE(YieldUntil([&] { return m_surface->GetScrollPos() > 0; }));
 }
 
-// Generated prose: a few hundred words from a small vocabulary, so words repeat close and
-// far, with similar forms and capitals.
-std::string GenerateText(std::mt19937& random, int words) {
-  static const char* const kVocabulary[] = {"maison", "maisons", "Maison", "chat", "chats", "chante",
-                                            "chanter", "le", "la", "une", "table", "jardin", "jardinier",
-                                            "soleil", "\xe9t\xe9", "for\xeat", "riviere", "x"};
-  static const char* const kSeparators[] = {" ", " ", " ", ", ", ". ", "\n", " - ", "; "};
-  std::string text;
-  for (int i = 0; i < words; ++i) {
-    text += kVocabulary[random() % std::size(kVocabulary)];
-    text += kSeparators[random() % std::size(kSeparators)];
-  }
-  return text;
-}
-
-Configuration RandomConfiguration(std::mt19937& random) {
-  Configuration config;
-  auto pick = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
-  config.m_skipActive = pick(0, 1);
-  config.m_skipNbLettersMin = pick(1, 6);
-  config.m_skipNbLettersMax = pick(3, 99);
-  config.m_sameActive = pick(0, 1);
-  config.m_sameNbLetters = pick(0, 6);
-  config.m_samePercent = pick(0, 100);
-  config.m_closeActive = pick(0, 1);
-  config.m_closeDistance = pick(1, 300);
-  config.m_distantActive = pick(0, 1);
-  config.m_distantNb = pick(2, 8);
-  config.m_distantDistance = pick(1, 3000);
-  config.m_wordsActive = pick(0, 1);
-  config.m_wordsLetterMin = pick(1, 8);
-  config.m_wordsLetterMax = pick(1, 8);
-  config.m_wordsList = {"soleil", "jardin"};
-  config.m_wordsPartsList = {"ier"};
-  config.m_phrasesActive = pick(0, 1);
-  config.m_phrasesList = {"le chat", "une maison"};
-  config.m_skipWords = {"table"};
-  config.m_hiddenWords = {};
-  ClampConfiguration(config);
-  return config;
-}
-
 // The program's actions on the real control end with exactly the colours of the same actions
 // painted step by step in memory.
 TEST_F(WxTextSurfaceTest, AnalysisOnTheControlEndsAsOnThePlainPainting) {
   std::mt19937 random(11);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const std::string text = GenerateText(random, 150);
-    Configuration config = RandomConfiguration(random);
+    const std::string text = GenerateRunText(random, 150);
+    Configuration config = GenerateRunOptions(random);
     m_control->SetValue(cp1252::FromBytes(text));
     MemoryTextSurface memory(text);
     MemoryTextSurface memoryTopList;
@@ -251,6 +210,32 @@ TEST_F(WxTextSurfaceTest, AnalysisOnTheControlEndsAsOnThePlainPainting) {
     SelectWord(lastWord, *m_surface, memoryTopList, true, "chante", config, gauge);
     SelectWord(memoryLastWord, memory, memoryTopList, true, "chante", config, gauge);
     ExpectControlShows(memory.Backgrounds());
+  }
+}
+
+// The top list is painted while it is shown, over the window's background colour, and its
+// text is replaced by the program after every run.
+TEST_F(WxTextSurfaceTest, TheTopListTakesItsMarksWhileShown) {
+  m_control->SetBackgroundColour(wxColour(246, 253, 255));
+  std::mt19937 random(5);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string text = GenerateRunText(random, 300);
+    const Configuration config = GenerateRunOptions(random);
+    MemoryTextSurface editor(text);
+    MemoryProgressGauge gauge;
+    std::string lastWord, topListText;
+    ProcessText(config, gauge, lastWord, editor, topListText);
+    m_control->ChangeValue(cp1252::FromBytes(topListText));
+    MemoryTextSurface memoryTopList(topListText);
+
+    for (const char* word : {"maison", "chat"}) {
+      const bool scroll = round % 2 == 0;
+      std::string memoryLastWord = lastWord;
+      SelectWord(lastWord, editor, *m_surface, scroll, word, config, gauge);
+      SelectWord(memoryLastWord, editor, memoryTopList, scroll, word, config, gauge);
+      ExpectControlShows(memoryTopList.Backgrounds());
+    }
   }
 }
 
