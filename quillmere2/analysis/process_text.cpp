@@ -32,7 +32,8 @@ struct Findings {
 };
 
 // Length of the phrase's match at p, whose byte equals the phrase's first byte, or 0.
-// Blanks and punctuation count for nothing on either side, letters must follow each other.
+// Blanks and punctuation count for nothing, in the phrase or between the text's letters, but
+// letters must follow each other exactly; the match may begin or end inside a word.
 int MatchPhrase(const std::string& text, int p, const std::string& phrase) {
   const int length = static_cast<int>(text.size());
   int j = p + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "words.h"
 
@@ -20,7 +21,7 @@ void CutIntoWords(const std::string& text, OnPosition&& onPosition, OnWord&& onW
     }
     if (word.empty()) continue;
     const int end = insideWord ? length : p;
-    onWord(static_cast<const std::string&>(word), end - static_cast<int>(word.size()), end);
+    onWord(std::as_const(word), end - static_cast<int>(word.size()), end);
     word.clear();
   }
 }
