@@ -146,6 +146,15 @@ TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
   }
 }
 
+TEST_F(WxTextSurfaceTest, AControlWithItsOwnBackgroundIsReadWithIt) {
+  m_control->SetBackgroundColour(wxColour(246, 253, 255));
+  m_control->SetValue(kText);
+  EXPECT_EQ(WindowBackground, m_surface->GetBackground(3));
+  m_control->AppendText(" et la suite");
+  m_control->SetStyle(5, 9, wxTextAttr(wxNullColour, wxColour(255, 140, 140)));
+  ExpectSurfaceAnswersWhatControlShows();
+}
+
 TEST_F(WxTextSurfaceTest, TheTextIsReadAsWindows1252Bytes) {
   const std::string bytes = "\x80 \xe9t\xe9 \x9c" "uvre \x81";
   m_control->SetValue(cp1252::FromBytes(bytes));
