@@ -146,6 +146,16 @@ TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
   }
 }
 
+TEST_F(WxTextSurfaceTest, PaintsForAReplacedTextAreDropped) {
+  m_control->SetValue(kText);
+  m_surface->Show(false);
+  m_surface->PaintBackground(0, static_cast<int>(kText.size()), Close);
+  m_control->ChangeValue("court");
+  m_surface->Show(true);
+  ExpectSurfaceAnswersWhatControlShows();
+  EXPECT_EQ(White, ShownAt(2));
+}
+
 TEST_F(WxTextSurfaceTest, AControlWithItsOwnBackgroundIsReadWithIt) {
   m_control->SetBackgroundColour(wxColour(246, 253, 255));
   m_control->SetValue(kText);

@@ -1,5 +1,7 @@
 #include "wx_text_surface.h"
 
+#include <algorithm>
+
 #include <wx/textctrl.h>
 
 #include "control_colours.h"
@@ -55,12 +57,17 @@ void WxTextSurface::ReadControl(std::string text) {
 }
 
 void WxTextSurface::FlushToControl() {
+  // Paints meant for a text that has since been replaced are dropped with it.
+  CatchUp();
   if (!m_colours.HasPendingPaint()) return;
+  // A range past the end of the text fails a toolkit assert.
+  const int length = static_cast<int>(m_control.GetLastPosition());
   m_watch.Pause(true);
-  m_colours.Flush([this](int from, int to, Rgb colour) {
+  m_colours.Flush([this, length](int from, int to, Rgb colour) {
+    if (from >= length) return;
     wxTextAttr style;
     style.SetBackgroundColour(wxColour(colour.r, colour.g, colour.b));
-    m_control.SetStyle(from, to, style);
+    m_control.SetStyle(from, std::min(to, length), style);
   });
   m_watch.Pause(false);
 }
