@@ -11,6 +11,7 @@ WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(
 
 std::string WxTextSurface::GetText() {
   CatchUp();
+  // Where no watch sees edits, a changed text is the only sign of one.
   if (!ControlChangeWatch::kNoticesEverything) {
     std::string text = cp1252::ToBytes(m_control.GetValue());
     if (text != m_text) ReadControl(std::move(text));
