@@ -1,13 +1,11 @@
 #include "frame_main_fixture.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
 #include <wx/app.h>
-#include <wx/utils.h>
 
 #include "config_file.h"
 
@@ -36,19 +34,7 @@ void FrameMainTest::CloseFrame() {
 void FrameMainTest::ShowFrame() {
   m_frame->Show();
   ASSERT_TRUE(YieldUntil([this] { return m_frame->IsShownOnScreen(); }));
-  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  YieldUntil([&] { return std::chrono::steady_clock::now() > settled; });
-}
-
-bool FrameMainTest::YieldUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    wxYield();
-    wxTheApp->ProcessIdle();  // where windows closed by the program are deleted
-    wxMilliSleep(10);
-  }
-  return true;
+  YieldFor(std::chrono::milliseconds(300));
 }
 
 std::string FrameMainTest::ReadFile(const std::string& name) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "frame_main.h"
+#include "gui_test.h"
 
 // The real main window, with its controls in reach of the tests.
 class FrameMainProbe : public FrameMain {
@@ -60,8 +60,6 @@ class FrameMainTest : public testing::Test {
   void CloseFrame();
   // Shows the window and lets the display catch up, so input reaches it.
   void ShowFrame();
-  // Runs the event loop until the condition holds or a few seconds have passed.
-  static bool YieldUntil(const std::function<bool()>& condition);
 
   static std::string ReadFile(const std::string& name);
   static void WriteFile(const std::string& name, const std::string& bytes);
