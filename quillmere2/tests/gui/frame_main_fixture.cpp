@@ -9,6 +9,14 @@
 
 #include "config_file.h"
 
+void ClickSwitch(wxCheckBox* box) {
+  box->SetValue(!box->GetValue());
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetEventObject(box);
+  event.SetInt(box->GetValue() ? 1 : 0);
+  box->GetEventHandler()->ProcessEvent(event);
+}
+
 void FrameMainTest::SetUp() {
   m_previousDirectory = std::filesystem::current_path();
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

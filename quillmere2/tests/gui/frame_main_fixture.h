@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
+
 #include "frame_main.h"
 #include "gui_test.h"
 
@@ -49,6 +51,9 @@ class FrameMainProbe : public FrameMain {
   using FrameMain::m_wordsListCtrl;
   using FrameMain::m_wordsPartsListCtrl;
 };
+
+// What a click on a switch does: flip it, then send its event up to the main window.
+void ClickSwitch(wxCheckBox* box);
 
 // Each test runs in a fresh, empty working directory, where the window keeps "config.txt".
 class FrameMainTest : public testing::Test {

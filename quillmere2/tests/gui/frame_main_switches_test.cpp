@@ -42,15 +42,6 @@ std::vector<SwitchCase> Switches(FrameMainProbe& f) {
   };
 }
 
-// What a click on the box does: flip it, then send its event up to the main window.
-void ClickSwitch(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue() ? 1 : 0);
-  box->GetEventHandler()->ProcessEvent(event);
-}
-
 // Every window of the settings panel that no switch may ever grey.
 std::vector<wxWindow*> NeverDisabled(FrameMainProbe& f) {
   std::vector<wxWindow*> windows = {f.m_skipCheck,      f.m_sameCheck,  f.m_closeCheck,
