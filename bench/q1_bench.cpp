@@ -128,15 +128,16 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   RecordingProgressBar memoryGauge;
   ColumnTexts columns;
   double inMemory = 1e300;
+  double memoryPeak = 0;
   std::vector<TextStyle> reference;
-  heap_meter::ResetPeak();
-  const size_t heapBeforeMemory = heap_meter::LiveBytes();
   for (int round = 0; round < 3; ++round) {
     MemoryStyledSurface memory(text.bytes);
+    heap_meter::ResetPeak();
+    const size_t heapBefore = heap_meter::LiveBytes();
     inMemory = std::min(inMemory, SecondsOf([&] { AnalyseText(memory, parameters, memoryGauge, columns); }));
+    memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
     reference = memory.Styles();
   }
-  const double memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBeforeMemory);
   const std::string word = MostFrequentWord(columns);
   const int clickAt = FirstOccurrence(text.bytes, word);
   MemoryStyledSurface memory(text.bytes);
@@ -177,8 +178,8 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   double thirdDrawn = 0;
   const double third = timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, thirdDrawn);
 
-  std::printf("  AnalyseText in memory                %8.1f ms   heap peak %6.1f MB\n", Ms(inMemory),
-              memoryPeak / 1e6);
+  std::printf("  AnalyseText in memory                %8.1f ms   heap peak of the run %6.1f MB\n",
+              Ms(inMemory), memoryPeak / 1e6);
   std::printf("  click on '%s' in memory              %8.1f ms\n", word.c_str(), Ms(memoryClick));
   std::printf("  AnalyseText on the control, first    %8.1f ms   drawn after %8.1f ms   styles %s\n",
               Ms(first), Ms(firstDrawn), matches ? "match" : "DIFFER");
@@ -238,6 +239,8 @@ int main(int argc, char** argv) {
   {
     Window window = OpenWindow();
     WxStyledSurface editor(window.editor);
+    std::printf("waiting for an idle toolkit (included in every 'drawn after'): %.1f ms\n",
+                Ms(SecondsOf(Settle)));
     for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 1000000))
       MeasureText(text, window, editor);
     rusage usage{};
