@@ -6,10 +6,7 @@
 // colour red green blue, background red green blue, italic, bold, underlined as 0 or 1,
 // point size) for a comparison with another implementation:
 //   build/bin/q1_bench --dump TEXT_FILE OUT_DIR
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -17,15 +14,13 @@
 #include <vector>
 
 #include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "analyse_text.h"
+#include "bench_run.h"
 #include "bench_texts.h"
 #include "click_marking.h"
 #include "cp1252.h"
@@ -38,27 +33,6 @@
 #include "wx_styled_surface.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& action) {
-  const auto start = Clock::now();
-  action();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Ms(double seconds) { return seconds * 1000.0; }
-
-// Lets the toolkit finish laying out and drawing.
-void Settle() {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
-  int quiet = 0;
-  while (quiet < 20 && Clock::now() < deadline) {
-    wxYield();
-    quiet = wxTheApp->Pending() ? 0 : quiet + 1;
-    wxMilliSleep(2);
-  }
-}
 
 // The first line of the first column names the most frequent word.
 std::string MostFrequentWord(const ColumnTexts& columns) {
@@ -128,15 +102,16 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   RecordingProgressBar memoryGauge;
   ColumnTexts columns;
   double inMemory = 1e300;
+  double memoryPeak = 0;
   std::vector<TextStyle> reference;
-  heap_meter::ResetPeak();
-  const size_t heapBeforeMemory = heap_meter::LiveBytes();
   for (int round = 0; round < 3; ++round) {
     MemoryStyledSurface memory(text.bytes);
+    heap_meter::ResetPeak();
+    const size_t heapBefore = heap_meter::LiveBytes();
     inMemory = std::min(inMemory, SecondsOf([&] { AnalyseText(memory, parameters, memoryGauge, columns); }));
+    memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
     reference = memory.Styles();
   }
-  const double memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBeforeMemory);
   const std::string word = MostFrequentWord(columns);
   const int clickAt = FirstOccurrence(text.bytes, word);
   MemoryStyledSurface memory(text.bytes);
@@ -177,8 +152,8 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   double thirdDrawn = 0;
   const double third = timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, thirdDrawn);
 
-  std::printf("  AnalyseText in memory                %8.1f ms   heap peak %6.1f MB\n", Ms(inMemory),
-              memoryPeak / 1e6);
+  std::printf("  AnalyseText in memory                %8.1f ms   heap peak of the run %6.1f MB\n",
+              Ms(inMemory), memoryPeak / 1e6);
   std::printf("  click on '%s' in memory              %8.1f ms\n", word.c_str(), Ms(memoryClick));
   std::printf("  AnalyseText on the control, first    %8.1f ms   drawn after %8.1f ms   styles %s\n",
               Ms(first), Ms(firstDrawn), matches ? "match" : "DIFFER");
@@ -217,35 +192,18 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
-void PrintOnAssert(const wxString& file, int line, const wxString&, const wxString& condition,
-                   const wxString& message) {
-  std::fprintf(stderr, "toolkit assert %s:%d %s %s\n", file.utf8_str().data(), line,
-               condition.utf8_str().data(), message.utf8_str().data());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
 
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "The toolkit did not start: run under xvfb-run -a.\n");
-    return 1;
-  }
-  delete wxLog::SetActiveTarget(new wxLogStderr);
-  wxSetAssertHandler(PrintOnAssert);
-  {
+  return RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxStyledSurface editor(window.editor);
+    std::printf("waiting for an idle toolkit (included in every 'drawn after'): %.1f ms\n",
+                Ms(SecondsOf(Settle)));
     for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 1000000))
       MeasureText(text, window, editor);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("\npeak resident size of the whole process: %.1f MB\n",
-                static_cast<double>(usage.ru_maxrss) / 1e3);
     delete window.frame;
-  }
-  wxEntryCleanup();
-  return 0;
+  });
 }
