@@ -8,6 +8,7 @@
 
 #include "reliability_testing.h"
 #include "analysis_test_support.h"
+#include "cp1252.h"
 #include "process_text.h"
 #include "word_selection.h"
 
@@ -202,6 +203,20 @@ TEST(ExtremeInputs, OptionsAtTheEndsOfTheirRanges) {
     EXPECT_EQ(ColourMap(session.editor), c.colours) << c.name;
     EXPECT_EQ(session.topListText, c.topList) << c.name;
   }
+}
+
+// What the bridge makes of a NUL and of characters without a Windows-1252 byte keeps every
+// character at its position.
+TEST(ExtremeInputs, PastedNulAndForeignCharactersKeepTheirPositions) {
+  std::wstring pasted = L"maison";
+  pasted += L'\0';
+  pasted += L"maison \x4E2D\U0001F600 maison";
+  const std::string bytes = cp1252::ToBytes(wxString(pasted));
+  ASSERT_EQ(bytes.size(), pasted.size());
+  Session session(bytes);
+  session.Process();
+  EXPECT_EQ(ColourMap(session.editor), "CCCCCC.CCCCCC....CCCCCC");
+  EXPECT_EQ(session.topListText, "  3 : maison\n");
 }
 
 // 20 MiB: positions far beyond every distance, a gauge that must stay within its range.
