@@ -15,7 +15,13 @@ constexpr std::array<wchar_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// A text control cannot hold a NUL: GTK refuses the whole text and the control stays empty.
+// Only an option file can bring one, inside a word list; it is shown as the symbol for null
+// and read back as NUL, so the list around it survives the round through its field.
+constexpr wchar_t kNulSymbol = 0x2400;
+
 wchar_t CharOf(unsigned char byte) {
+  if (byte == 0) return kNulSymbol;
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : static_cast<wchar_t>(byte);
 }
 
@@ -32,6 +38,7 @@ const std::unordered_map<wchar_t, char>& ByteOfHighChar() {
 
 char ByteOf(wxUniChar ch) {
   const wxUniChar::value_type code = ch.GetValue();
+  if (code == kNulSymbol) return '\0';
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
   const auto& high = ByteOfHighChar();
   const auto found = high.find(static_cast<wchar_t>(code));

@@ -9,6 +9,7 @@
 //
 // Every Windows-1252 character maps to its byte (0x80-0x9F included); the five bytes
 // that Windows-1252 leaves undefined map to the control characters of the same value.
+// NUL, which no control can hold, maps to the symbol for null (U+2400) and back.
 // A character that Windows-1252 cannot hold becomes kUnmappableByte, a non-word byte,
 // so it still separates words and every position stays aligned.
 namespace cp1252 {

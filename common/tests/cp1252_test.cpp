@@ -24,7 +24,8 @@ TEST(Cp1252, BytesMapToTheirCharacters) {
     unsigned char byte;
     wxUniChar::value_type code;
   } cases[] = {
-      {0x00, 0x0000},   {'A', 'A'},       {0x7F, 0x007F},   {0x80, 0x20AC},
+      // A control refuses a text holding U+0000 whole: NUL is shown as the symbol for null.
+      {0x00, 0x2400},   {'A', 'A'},       {0x7F, 0x007F},   {0x80, 0x20AC},
       {0x8A, 0x0160},   {0x8C, 0x0152},   {0x8E, 0x017D},   {0x93, 0x201C},
       {0x94, 0x201D},   {0x96, 0x2013},   {0x97, 0x2014},   {0x9C, 0x0153},
       {0x9F, 0x0178},   {0xA0, 0x00A0},   {0xE9, 0x00E9},   {0xFF, 0x00FF},
@@ -63,6 +64,7 @@ TEST(Cp1252, NulSurvivesBothWays) {
   const wxString text = cp1252::FromBytes(bytes);
   EXPECT_EQ(text.length(), 3u);
   EXPECT_EQ(cp1252::ToBytes(text), bytes);
+  EXPECT_EQ(cp1252::ToBytes(wxString(L"a\0b", 3)), bytes);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// The main window's start and exit with option files that no one writes by hand.
+#include <string>
+
+#include <wx/textctrl.h>
+
+#include "frame_main_fixture.h"
+
+// A text control refuses a text holding a NUL whole: the field would stay empty and the
+// save at exit would lose the list.
+TEST_F(FrameMainTest, ANulByteInAListKeepsTheListThroughItsField) {
+  const std::string list("i yo\0u he she", 13);
+  std::string file = DefaultFileBytes();
+  const std::string defaultList = "i you he she it we they";
+  file.replace(file.find(defaultList), defaultList.size(), list);
+  WriteFile("config.txt", file);
+
+  m_frame = new FrameMainProbe;
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), wxString::FromUTF8("i yo\xE2\x90\x80u he she"));
+  CloseFrame();
+
+  EXPECT_EQ(ReadFile("config.txt"), file);
+}
