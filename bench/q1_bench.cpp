@@ -7,6 +7,7 @@
 // point size) for a comparison with another implementation:
 //   build/bin/q1_bench --dump TEXT_FILE OUT_DIR
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -112,6 +113,22 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
     memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
     reference = memory.Styles();
   }
+  // The loosest numbers the option fields hand over unclamped: every word counts and has the
+  // same beginning as every word of its first two bytes, rings of 99 starts, no distance too far.
+  Parameters loosest;
+  loosest.m_minLetters = 0;
+  loosest.m_intermediateNumber = 99;
+  loosest.m_intermediateDistance = INT_MAX;
+  loosest.m_smallDistance = INT_MAX;
+  loosest.m_sameBeginningLetters = 0;
+  loosest.m_sameBeginningPercent = -100;
+  MemoryStyledSurface loose(text.bytes);
+  heap_meter::ResetPeak();
+  const size_t looseBefore = heap_meter::LiveBytes();
+  ColumnTexts looseColumns;
+  const double loosestRun = SecondsOf([&] { AnalyseText(loose, loosest, memoryGauge, looseColumns); });
+  const double loosestPeak = static_cast<double>(heap_meter::PeakBytes() - looseBefore);
+
   const std::string word = MostFrequentWord(columns);
   const int clickAt = FirstOccurrence(text.bytes, word);
   MemoryStyledSurface memory(text.bytes);
@@ -154,6 +171,8 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
 
   std::printf("  AnalyseText in memory                %8.1f ms   heap peak of the run %6.1f MB\n",
               Ms(inMemory), memoryPeak / 1e6);
+  std::printf("  AnalyseText in memory, loosest numbers %7.1f ms   heap peak of the run %6.1f MB\n",
+              Ms(loosestRun), loosestPeak / 1e6);
   std::printf("  click on '%s' in memory              %8.1f ms\n", word.c_str(), Ms(memoryClick));
   std::printf("  AnalyseText on the control, first    %8.1f ms   drawn after %8.1f ms   styles %s\n",
               Ms(first), Ms(firstDrawn), matches ? "match" : "DIFFER");

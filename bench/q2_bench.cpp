@@ -36,6 +36,20 @@ Configuration DefaultOptions() {
   return config;
 }
 
+// The loosest options the panel takes: every word similar to every form of its first two
+// bytes, rings of 99 starts, every distance 999999. The repetitions found then grow with the
+// square of the text; what the run keeps of them must not.
+Configuration LoosestOptions() {
+  Configuration config = DefaultOptions();
+  config.m_skipActive = 0;
+  config.m_sameNbLetters = 0;
+  config.m_samePercent = 0;
+  config.m_closeDistance = 999999;
+  config.m_distantNb = 99;
+  config.m_distantDistance = 999999;
+  return config;
+}
+
 // The floor of a scan: one plain pass over the bytes.
 std::size_t CountWordBytes(const std::string& text) {
   std::size_t count = 0;
@@ -151,6 +165,13 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, W
   });
   const std::vector<ColourRun> runs = RunsOf(memory.Backgrounds());
 
+  MemoryTextSurface loose(text.bytes);
+  std::string looseTopList;
+  heap_meter::ResetPeak();
+  const std::size_t looseBefore = heap_meter::LiveBytes();
+  const double loosest = SecondsOf([&] { ProcessText(LoosestOptions(), memoryGauge, lastWord, loose, looseTopList); });
+  const double loosestPeak = static_cast<double>(heap_meter::PeakBytes() - looseBefore);
+
   PutText(*window.editor, cp1252::FromBytes(text.bytes));
   const double floor = PaintingFloor(window, runs);
   Settle();
@@ -185,6 +206,8 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, W
 
   std::printf("  plain scan (floor of a scan)        %8.1f ms\n", Ms(scan));
   std::printf("  ProcessText in memory               %8.1f ms   %5.2fx the scan\n", Ms(inMemory), inMemory / scan);
+  std::printf("  ProcessText in memory, loosest options %6.1f ms   heap peak %6.1f MB\n", Ms(loosest),
+              loosestPeak / 1e6);
   std::printf("  painting floor (%7zu ranges)      %8.1f ms\n", runs.size(), Ms(floor));
   std::printf("  ProcessText on the control          %8.1f ms   %5.2fx the painting floor   colours %s\n",
               Ms(endToEnd), endToEnd / floor, matches ? "match" : "DIFFER");
