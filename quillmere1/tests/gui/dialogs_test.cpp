@@ -1,0 +1,105 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+
+#include "about_dialog.h"
+#include "cp1252.h"
+#include "help_dialog.h"
+#include "help_texts.h"
+#include "main_window_fixture.h"
+#include "window_ids.h"
+
+namespace {
+
+// Expects a modal dialog of the given class, checks it and closes it as its close box
+// would.
+template <class Dialog>
+class ExpectDialog : public wxExpectModalBase<Dialog, ExpectDialog<Dialog>> {
+ public:
+  explicit ExpectDialog(std::function<void(Dialog&)> check) : m_check(std::move(check)) {}
+
+ protected:
+  int OnInvoked(Dialog* dialog) const override {
+    m_check(*dialog);
+    return wxID_CANCEL;
+  }
+
+ private:
+  std::function<void(Dialog&)> m_check;
+};
+
+template <class Control>
+std::vector<Control*> ChildrenOf(const wxWindow& window) {
+  std::vector<Control*> found;
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+  }
+  return found;
+}
+
+void ExpectFixedDialog(const wxDialog& dialog, const wxPoint& position, const wxSize& size) {
+  EXPECT_EQ(dialog.GetParent(), nullptr);
+  EXPECT_EQ(dialog.GetPosition(), position);
+  EXPECT_EQ(dialog.GetSize(), size);
+  EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
+  EXPECT_TRUE(ChildrenOf<wxButton>(dialog).empty());
+}
+
+}  // namespace
+
+class DialogsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    OpenShownWindow().Move(210, 130);
+    ASSERT_TRUE(WaitUntil([this] { return Window().GetPosition() == wxPoint(210, 130); }));
+  }
+
+  void ChooseMenuItem(int id) {
+    wxCommandEvent item(wxEVT_MENU, id);
+    Window().GetEventHandler()->ProcessEvent(item);
+  }
+};
+
+TEST_F(DialogsTest, AboutOpensBelowRightOfTheWindowWithTheReleaseAndTheProductLink) {
+  bool checked = false;
+  wxTEST_DIALOG(ChooseMenuItem(ID_SHOW_ABOUT), ExpectDialog<AboutDialog>([&](AboutDialog& about) {
+                  checked = true;
+                  ExpectFixedDialog(about, wxPoint(360, 230), wxSize(350, 170));
+                  EXPECT_EQ(about.GetTitle(), "About ...");
+                  const auto texts = ChildrenOf<wxStaticText>(about);
+                  ASSERT_EQ(texts.size(), 1u);
+                  const std::string release = cp1252::ToBytes(texts[0]->GetLabel());
+                  EXPECT_NE(release.find("\nQuillmere\nRelease 1.02\n"), std::string::npos);
+                  EXPECT_EQ(texts[0]->GetFont().GetPointSize(), 10);
+                  const auto links = ChildrenOf<wxHyperlinkCtrl>(about);
+                  ASSERT_EQ(links.size(), 1u);
+                  EXPECT_EQ(links[0]->GetURL(), "https://quillmere.example.org/quillmere/?l=en");
+                  EXPECT_EQ(links[0]->GetLabel(), "quillmere.example.org/quillmere/?l=en");
+                  EXPECT_EQ(links[0]->GetFont().GetPointSize(), 10);
+                }));
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(DialogsTest, HelpOpensBelowRightOfTheWindowWithItsThreeTexts) {
+  bool checked = false;
+  wxTEST_DIALOG(ChooseMenuItem(ID_SHOW_HELP), ExpectDialog<HelpDialog>([&](HelpDialog& help) {
+                  checked = true;
+                  ExpectFixedDialog(help, wxPoint(260, 180), wxSize(730, 690));
+                  EXPECT_EQ(help.GetTitle(), "Help");
+                  const auto texts = ChildrenOf<wxStaticText>(help);
+                  ASSERT_EQ(texts.size(), 3u);
+                  const char* expected[] = {kHelpText1, kHelpText2, kHelpText3};
+                  for (size_t i = 0; i < 3; ++i) {
+                    EXPECT_EQ(cp1252::ToBytes(texts[i]->GetLabel()), expected[i]) << i;
+                    EXPECT_EQ(texts[i]->GetFont().GetPointSize(), 10) << i;
+                  }
+                  EXPECT_NE(cp1252::ToBytes(texts[1]->GetLabel()).find("Quillmere.txt"),
+                            std::string::npos);
+                }));
+  EXPECT_TRUE(checked);
+}

@@ -1,0 +1,48 @@
+#include "gui_test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory()
+    : m_previous(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quillmere1-XXXXXX").string();
+  m_directory = mkdtemp(pattern.data());
+  std::filesystem::current_path(m_directory);
+}
+
+TemporaryWorkingDirectory::~TemporaryWorkingDirectory() {
+  std::filesystem::current_path(m_previous);
+  std::filesystem::remove_all(m_directory);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds) {
+  const wxLongLong deadline = wxGetLocalTimeMillis() + timeoutMilliseconds;
+  while (!condition()) {
+    if (wxGetLocalTimeMillis() > deadline) return false;
+    wxYield();
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(10);
+  }
+  return true;
+}
+
+void Pause(int milliseconds) {
+  WaitUntil([] { return false; }, milliseconds);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+}
