@@ -28,6 +28,11 @@ wxTextCtrl* NewNumberField(wxWindow* parent, int width, unsigned long maxLength)
   auto* field = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                wxSize(width, 17));
   field->SetMaxLength(maxLength);
+  // The toolkit's fields here keep wide inner margins, which would hide part of a number
+  // that fills the field: widen it until its longest number shows.
+  const wxString longestNumber(wxUniChar('8'), maxLength);
+  const int fittingWidth = field->GetSizeFromTextSize(field->GetTextExtent(longestNumber)).x;
+  if (fittingWidth > width) field->SetInitialSize(wxSize(fittingWidth, 17));
   return field;
 }
 
@@ -62,8 +67,9 @@ void MainWindow::CreateControls() {
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
   wxStaticText* forgetListLabel = NewLabel(optionPanel, "Word list to forget : ");
+  // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
   m_forgetListText = new wxTextCtrl(optionPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(152, 34), wxTE_MULTILINE);
+                                    wxSize(152, 36), wxTE_MULTILINE);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
   wxStaticBoxSizer* forgetBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));
