@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, starting and testing need, when missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev
+packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev
           xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

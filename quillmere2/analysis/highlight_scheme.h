@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The background colours of the second edition's editor. The blue channel of a hidden or
 // marked colour tells the kind of the word.
 struct Rgb {
@@ -31,4 +33,12 @@ inline constexpr Rgb TopListMark{255, 140, 140};
 inline constexpr Rgb ColourOf(HighlightKind kind) { return Kinds[static_cast<int>(kind)]; }
 inline constexpr Rgb ColourHidden(HighlightKind kind) { return HiddenKinds[static_cast<int>(kind)]; }
 inline constexpr Rgb ColourMarked(HighlightKind kind) { return MarkedKinds[static_cast<int>(kind)]; }
+
+// The kind whose colour in a family (Kinds, HiddenKinds or MarkedKinds) is `colour`.
+inline constexpr std::optional<HighlightKind> FindKind(Rgb colour, const Rgb (&family)[4]) {
+  for (int kind = 0; kind < 4; ++kind) {
+    if (family[kind] == colour) return static_cast<HighlightKind>(kind);
+  }
+  return std::nullopt;
+}
 }  // namespace HighlightScheme

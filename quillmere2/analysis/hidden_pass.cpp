@@ -1,0 +1,39 @@
+#include "hidden_pass.h"
+
+#include <optional>
+
+#include "progress.h"
+#include "word_cutting.h"
+
+namespace {
+
+constexpr int kHiddenPeriod = 2000;
+
+// The colour a word takes, or nothing when it keeps its colour.
+std::optional<Rgb> HiddenPassColour(Rgb current, const std::string& word, const Configuration& config) {
+  using namespace HighlightScheme;
+  const std::optional<HighlightKind> kind = FindKind(current, Kinds);
+  const std::optional<HighlightKind> hiddenKind = FindKind(current, HiddenKinds);
+  if (!kind && !hiddenKind) return std::nullopt;
+  const bool hidden = FindWordInList(word, config.m_hiddenWords, config, false) >= 0;
+  if (kind && hidden) return ColourHidden(*kind);
+  if (hiddenKind && !hidden) return ColourOf(*hiddenKind);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& editor,
+                   const Configuration& config) {
+  const double length = static_cast<double>(text.size());
+  CutIntoWords(
+      text,
+      [&](int p) {
+        if (TakeProgressStep(kHiddenPeriod)) ShowProgress(gauge, 0.9 + 0.1 * p / length);
+      },
+      [&](const std::string& word, int start, int end) {
+        // The second byte tells the word's colour; for a one-byte word that is the byte after it.
+        const std::optional<Rgb> colour = HiddenPassColour(editor.GetBackground(start + 1), word, config);
+        if (colour) editor.PaintBackground(start, end, *colour);
+      });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "configuration.h"
+#include "text_surface.h"
+
+// Greys the coloured words that the hidden list matches and gives the others their colour
+// back, reading each word's colour from the editor. The text is the editor's, lower-cased.
+// The caller hides the editor around it.
+void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& editor,
+                   const Configuration& config);

@@ -1,0 +1,187 @@
+#include "process_text.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "hidden_pass.h"
+#include "progress.h"
+#include "quiet_repaint.h"
+#include "top_list.h"
+#include "word_cutting.h"
+#include "word_table.h"
+#include "words.h"
+
+namespace {
+
+constexpr int kScanPeriod = 2000;
+constexpr int kPaintPeriod = 100;
+
+struct PhraseMatch {
+  int start;
+  int length;
+};
+
+// Everything one scan finds; the marks are word starts, painted to the end of their word.
+struct Findings {
+  WordTable table;
+  std::vector<PhraseMatch> phraseMatches;
+  std::vector<int> wordMatches;
+  std::vector<int> distantMarks;
+  std::vector<int> closeMarks;
+};
+
+// Length of the phrase's match at p, whose byte equals the phrase's first byte, or 0.
+// Blanks and punctuation count for nothing, in the phrase or between the text's letters, but
+// letters must follow each other exactly; the match may begin or end inside a word.
+int MatchPhrase(const std::string& text, int p, const std::string& phrase) {
+  const int length = static_cast<int>(text.size());
+  int j = p + 1;
+  for (std::size_t i = 1; i < phrase.size(); ++i) {
+    if (!IsWordChar(phrase[i])) continue;
+    if (j >= length) return 0;
+    while (j < length - 1 && !IsWordChar(text[j])) ++j;
+    if (phrase[i] != text[j]) return 0;
+    ++j;
+  }
+  return j - p;
+}
+
+void FindPhrasesAt(const std::string& text, int p, const Configuration& config, Findings& findings) {
+  for (const std::string& phrase : config.m_phrasesList) {
+    if (phrase.empty() || phrase[0] != text[p]) continue;
+    const int matched = MatchPhrase(text, p, phrase);
+    if (matched > 0) findings.phraseMatches.push_back({p, matched});
+  }
+}
+
+bool IsSearchedWord(const std::string& word, const Configuration& config) {
+  const int length = static_cast<int>(word.size());
+  return (config.m_wordsLetterMin <= length && length <= config.m_wordsLetterMax) ||
+         FindWordInList(word, config.m_wordsList, config, false) >= 0 ||
+         FindPartInWord(word, config.m_wordsPartsList) >= 0;
+}
+
+bool IsSkippedWord(const std::string& word, const Configuration& config) {
+  const int length = static_cast<int>(word.size());
+  return length < config.m_skipNbLettersMin || length > config.m_skipNbLettersMax ||
+         FindWordInList(word, config.m_skipWords, config, false) >= 0;
+}
+
+// Records an occurrence of the entry's word (or of a form similar to it) in the entry's ring
+// and marks the repetitions it completes.
+void Credit(WordRecord& entry, int start, const Configuration& config, Findings& findings) {
+  const int ringSize = config.m_distantNb;
+  std::vector<int>& ring = entry.m_startRing;
+  const int slot = entry.m_count % ringSize;
+  ++entry.m_count;
+  ring[slot] = start;
+  if (config.m_distantActive != 0) {
+    const int oldest = ring[(slot + 1) % ringSize];
+    if (oldest != -1 && start - oldest < config.m_distantDistance) {
+      findings.distantMarks.insert(findings.distantMarks.end(), ring.begin(), ring.end());
+    }
+  }
+  if (config.m_closeActive != 0) {
+    const int previous = ring[(slot + ringSize - 1) % ringSize];
+    if (previous != -1 && start - previous < config.m_closeDistance) {
+      findings.closeMarks.push_back(previous);
+      findings.closeMarks.push_back(start);
+    }
+  }
+}
+
+// How many first bytes of the word every form it credits begins with. An occurrence credits
+// only forms that share its first two bytes (any third byte, 0xFF included). A similar form
+// other than the word itself shares at least m_sameNbLetters bytes with it, and without the
+// similar-words option only the word itself is similar, so the forms to compare lie in the
+// narrower range of those bytes.
+std::size_t CreditedBeginning(const std::string& word, const Configuration& config) {
+  if (config.m_sameActive == 0) return word.size();
+  return std::min(word.size(), static_cast<std::size_t>(std::max(2, config.m_sameNbLetters)));
+}
+
+// Counts an occurrence of a word that passed the skip test.
+void CountOccurrence(const std::string& word, int start, const Configuration& config, Findings& findings) {
+  WordTable& table = findings.table;
+  const auto [own, added] = table.try_emplace(word);
+  if (added) {
+    own->second.m_length = static_cast<int>(word.size());
+    own->second.m_startRing.assign(static_cast<std::size_t>(config.m_distantNb), -1);
+  }
+  const std::string_view prefix(word.data(), CreditedBeginning(word, config));
+  for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it) {
+    if (IsSimilarWord(word, it->first, config)) Credit(it->second, start, config, findings);
+  }
+}
+
+void HandleWord(const std::string& word, int start, const Configuration& config, Findings& findings) {
+  // A skipped word can still be a searched word.
+  if (config.m_wordsActive != 0 && IsSearchedWord(word, config)) findings.wordMatches.push_back(start);
+  if (config.m_skipActive != 0 && IsSkippedWord(word, config)) return;
+  CountOccurrence(word, start, config, findings);
+}
+
+Findings Scan(const std::string& text, const Configuration& config, ProgressGauge& gauge) {
+  Findings findings;
+  const double length = static_cast<double>(text.size());
+  CutIntoWords(
+      text,
+      [&](int p) {
+        if (TakeProgressStep(kScanPeriod)) ShowProgress(gauge, p * 0.5 / length);
+        if (config.m_phrasesActive != 0) FindPhrasesAt(text, p, config, findings);
+      },
+      [&](const std::string& word, int start, int) { HandleWord(word, start, config, findings); });
+  return findings;
+}
+
+// One painting pass over `count` elements; rangeOf(k) gives the positions of element k.
+template <typename RangeOf>
+void PaintPass(TextSurface& editor, ProgressGauge& gauge, std::size_t count, double base, Rgb colour,
+               RangeOf rangeOf) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (TakeProgressStep(kPaintPeriod)) {
+      ShowProgress(gauge, static_cast<double>(k) * 0.1 / static_cast<double>(count) + base);
+    }
+    const auto [from, to] = rangeOf(k);
+    editor.PaintBackground(from, to, colour);
+  }
+}
+
+void PaintWordStarts(TextSurface& editor, ProgressGauge& gauge, const std::string& text,
+                     const std::vector<int>& starts, double base, Rgb colour) {
+  PaintPass(editor, gauge, starts.size(), base, colour, [&](std::size_t k) {
+    return std::pair{starts[k], FindWordEnd(text, starts[k])};
+  });
+}
+
+// Later passes paint over earlier ones: close over distant over searched word over phrase.
+void PaintFindings(TextSurface& editor, ProgressGauge& gauge, const std::string& text,
+                   const Findings& findings) {
+  using namespace HighlightScheme;
+  editor.PaintBackground(0, static_cast<int>(text.size()), White);
+  const std::vector<PhraseMatch>& phrases = findings.phraseMatches;
+  PaintPass(editor, gauge, phrases.size(), 0.5, Phrase, [&](std::size_t k) {
+    return std::pair{phrases[k].start, phrases[k].start + phrases[k].length};
+  });
+  PaintWordStarts(editor, gauge, text, findings.wordMatches, 0.6, SearchedWord);
+  PaintWordStarts(editor, gauge, text, findings.distantMarks, 0.7, Distant);
+  PaintWordStarts(editor, gauge, text, findings.closeMarks, 0.8, Close);
+}
+
+}  // namespace
+
+void ProcessText(const Configuration& config, ProgressGauge& gauge, std::string& lastWord,
+                 TextSurface& editor, std::string& topListText) {
+  std::string text = editor.GetText();
+  ToLowerInPlace(text);
+  const Findings findings = Scan(text, config, gauge);
+  lastWord.clear();
+  {
+    QuietRepaint quiet(editor);
+    PaintFindings(editor, gauge, text, findings);
+    ProcessHidden(text, gauge, editor, config);
+  }
+  topListText = BuildTopListText(findings.table, config);
+  gauge.SetValue(0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "config_file.h"
+#include "memory_text_surface.h"
+#include "words.h"
+
+// The options a user starts with.
+inline Configuration DefaultOptions() {
+  Configuration config;
+  SetDefaultConfiguration(config);
+  return config;
+}
+
+// The editor's colours as one character per position, so a whole text's colours read at a
+// glance: '.' white; C D S P close, distant, searched word, phrase; c d s p their grey;
+// 1 2 3 4 their light red; 0 the light red of no kind; '?' anything else.
+namespace colour_map {
+struct Entry {
+  char symbol;
+  Rgb colour;
+};
+inline constexpr Entry kEntries[] = {
+    {'.', HighlightScheme::White},          {'C', HighlightScheme::Close},
+    {'D', HighlightScheme::Distant},        {'S', HighlightScheme::SearchedWord},
+    {'P', HighlightScheme::Phrase},         {'c', HighlightScheme::HiddenKinds[0]},
+    {'d', HighlightScheme::HiddenKinds[1]}, {'s', HighlightScheme::HiddenKinds[2]},
+    {'p', HighlightScheme::HiddenKinds[3]}, {'1', HighlightScheme::MarkedKinds[0]},
+    {'2', HighlightScheme::MarkedKinds[1]}, {'3', HighlightScheme::MarkedKinds[2]},
+    {'4', HighlightScheme::MarkedKinds[3]}, {'0', HighlightScheme::MarkedNone},
+};
+}  // namespace colour_map
+
+inline std::string ColourMap(const MemoryTextSurface& surface) {
+  std::string map;
+  for (const Rgb& colour : surface.Backgrounds()) {
+    char symbol = '?';
+    for (const colour_map::Entry& entry : colour_map::kEntries) {
+      if (entry.colour == colour) symbol = entry.symbol;
+    }
+    map += symbol;
+  }
+  return map;
+}
+
+// Gives each position the colour of its character in the map, then forgets these paints.
+inline void PaintColourMap(MemoryTextSurface& surface, const std::string& map) {
+  for (int p = 0; p < static_cast<int>(map.size()); ++p) {
+    for (const colour_map::Entry& entry : colour_map::kEntries) {
+      if (entry.symbol == map[p]) surface.PaintBackground(p, p + 1, entry.colour);
+    }
+  }
+  surface.ClearPaints();
+}
