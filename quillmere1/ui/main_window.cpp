@@ -1,12 +1,18 @@
 #include "main_window.h"
 
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include "about_dialog.h"
+#include "analyse_text.h"
 #include "cp1252.h"
+#include "editor_text_ctrl.h"
+#include "gauge_progress_bar.h"
 #include "help_dialog.h"
 #include "open_in_shell.h"
 #include "program_art.h"
+#include "text_statistics.h"
+#include "top_list_text_ctrl.h"
 #include "web_addresses.h"
 #include "window_ids.h"
 
@@ -22,6 +28,7 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxFrame)
   EVT_MENU(ID_SHOW_ABOUT, MainWindow::OnAboutItem)
   EVT_MENU(ID_SHOW_HELP, MainWindow::OnHelpItem)
   EVT_MENU(ID_DONATE, MainWindow::OnDonateItem)
+  EVT_BUTTON(ID_PROCESS_TEXT, MainWindow::OnProcessText)
   EVT_CHECKBOX(ID_SAME_BEGINNING, MainWindow::OnSameBeginningCheck)
 wxEND_EVENT_TABLE()
 
@@ -77,4 +84,18 @@ void MainWindow::OnAboutItem(wxCommandEvent&) {
 void MainWindow::OnHelpItem(wxCommandEvent&) {
   HelpDialog dialog(this);
   dialog.ShowModal();
+}
+
+void MainWindow::OnProcessText(wxCommandEvent&) {
+  ColumnTexts columnTexts;
+  const Parameters parameters = ReadParameterFields();
+  GaugeProgressBar gauge(*m_progressGauge);
+  AnalyseText(m_editorCtrl->GetSurface(), parameters, gauge, columnTexts);
+  for (std::size_t k = 0; k < m_topListColumns.size(); ++k) {
+    m_topListColumns[k]->ChangeValue(cp1252::FromBytes(columnTexts[k]));
+  }
+
+  const std::string text = cp1252::ToBytes(m_editorCtrl->GetValue());
+  wxMessageBox(cp1252::FromBytes(DescribeProcessedText(text)), cp1252::FromBytes("Text data"),
+               wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, this);
 }

@@ -41,6 +41,7 @@ class MainWindow : public wxFrame {
   void OnDonateItem(wxCommandEvent& event);
   void OnAboutItem(wxCommandEvent& event);
   void OnHelpItem(wxCommandEvent& event);
+  void OnProcessText(wxCommandEvent& event);
   void OnSameBeginningCheck(wxCommandEvent& event);
 
   wxTextCtrl* m_minLettersText = nullptr;

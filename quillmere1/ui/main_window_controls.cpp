@@ -1,5 +1,6 @@
 // The controls of the main window and the way the parameters move between the option
 // fields and a record.
+#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -15,8 +16,10 @@
 #include "editor_text_ctrl.h"
 #include "example_text.h"
 #include "main_window.h"
+#include "text_styles.h"
 #include "top_list_text_ctrl.h"
 #include "window_ids.h"
+#include "wx_styled_surface.h"
 
 namespace {
 
@@ -99,7 +102,10 @@ void MainWindow::CreateControls() {
 
   m_sameBeginningCheckBox =
       new wxCheckBox(optionPanel, ID_SAME_BEGINNING, cp1252::FromBytes("Active fonctionality"),
-                     wxDefaultPosition, wxSize(152, -1));
+                     wxDefaultPosition, wxDefaultSize);
+  // 152 wide, or wider when the toolkit's font needs it to show the whole label.
+  m_sameBeginningCheckBox->SetMinSize(
+      wxSize(std::max(152, m_sameBeginningCheckBox->GetBestSize().x), -1));
   m_sameBeginningCheckBox->SetValue(true);
   m_sameBeginningLettersLabel = NewLabel(optionPanel, "Number of letters : ");
   m_sameBeginningLettersText = NewNumberField(optionPanel, 48, 4);
@@ -162,6 +168,8 @@ void MainWindow::CreateControls() {
   m_editorCtrl = new EditorTextCtrl(m_editorPanel, ID_EDITOR, wxDefaultSize,
                                     wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2, &m_markedWord, this);
   // A multi-line control here has no length limit to lift (and refuses SetMaxLength).
+  // Appended text takes the default style, so the example starts neutral.
+  m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
   m_editorCtrl->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
   m_editorCtrl->AppendText(cp1252::FromBytes(kExampleText));
   auto* editorPanelSizer = new wxBoxSizer(wxVERTICAL);

@@ -14,6 +14,10 @@ class TopListTextCtrl : public wxTextCtrl {
                   std::string* markedWordRef, MainWindow* mainWindow);
 
  private:
+  void OnColumnLeftDown(wxMouseEvent& event);
+
   std::string* m_markedWordRef;
   MainWindow* m_mainWindow;
+
+  wxDECLARE_EVENT_TABLE();
 };

@@ -1,37 +1,19 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
-#include <wx/testing.h>
 
 #include "about_dialog.h"
 #include "cp1252.h"
+#include "expect_dialog.h"
 #include "help_dialog.h"
 #include "help_texts.h"
 #include "main_window_fixture.h"
 #include "window_ids.h"
 
 namespace {
-
-// Expects a modal dialog of the given class, checks it and closes it as its close box
-// would.
-template <class Dialog>
-class ExpectDialog : public wxExpectModalBase<Dialog, ExpectDialog<Dialog>> {
- public:
-  explicit ExpectDialog(std::function<void(Dialog&)> check) : m_check(std::move(check)) {}
-
- protected:
-  int OnInvoked(Dialog* dialog) const override {
-    m_check(*dialog);
-    return wxID_CANCEL;
-  }
-
- private:
-  std::function<void(Dialog&)> m_check;
-};
 
 template <class Control>
 std::vector<Control*> ChildrenOf(const wxWindow& window) {

@@ -6,14 +6,19 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include "cp1252.h"
 #include "editor_text_ctrl.h"
+#include "expect_dialog.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "top_list_text_ctrl.h"
+#include "window_ids.h"
 
 // A main window in an empty working directory, opened the way the program opens it.
 class MainWindowTest : public ::testing::Test {
@@ -40,6 +45,25 @@ class MainWindowTest : public ::testing::Test {
     WaitUntil([this] { return !m_window; });
   }
 
+  // Presses "Process text" and answers the statistics box; returns the box's message.
+  std::string PressProcess() {
+    std::string message;
+    wxTEST_DIALOG(
+        {
+          wxCommandEvent press(wxEVT_BUTTON, ID_PROCESS_TEXT);
+          press.SetEventObject(&ProcessButton());
+          ProcessButton().GetEventHandler()->ProcessEvent(press);
+        },
+        ExpectDialog<wxMessageDialog>([&](wxMessageDialog& box) {
+          message = cp1252::ToBytes(box.GetMessage());
+          EXPECT_EQ(box.GetCaption(), "Text data");
+          EXPECT_EQ(box.GetParent(), m_window);
+          const long style = box.GetMessageDialogStyle();
+          EXPECT_TRUE((style & wxOK) && (style & wxICON_INFORMATION)) << style;
+        }));
+    return message;
+  }
+
   MainWindow& Window() { return *m_window; }
   wxTextCtrl& MinLettersField() { return *m_window->m_minLettersText; }
   wxTextCtrl& ForgetListField() { return *m_window->m_forgetListText; }
@@ -52,7 +76,8 @@ class MainWindowTest : public ::testing::Test {
   wxWindow& SameBeginningLettersLabel() { return *m_window->m_sameBeginningLettersLabel; }
   wxWindow& SameBeginningPercentLabel() { return *m_window->m_sameBeginningPercentLabel; }
   TopListTextCtrl& Column(int k) { return *m_window->m_topListColumns[static_cast<std::size_t>(k)]; }
-  wxWindow& ProcessButton() { return *m_window->m_processButton; }
+  wxButton& ProcessButton() { return *m_window->m_processButton; }
+  wxGauge& Gauge() { return *m_window->m_progressGauge; }
   EditorTextCtrl& Editor() { return *m_window->m_editorCtrl; }
   const std::string& MarkedWord() { return m_window->m_markedWord; }
 

@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "example_text.h"
 #include "main_window_fixture.h"
+#include "shown_style.h"
 #include "window_ids.h"
 
 namespace {
@@ -63,10 +64,14 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultsAndWritesThemBeforeTheWindowSho
   EXPECT_TRUE(SameBeginningLettersField().IsEnabled());
 }
 
-TEST_F(MainWindowTest, StartsWithTheExampleTextAndEmptyColumns) {
+TEST_F(MainWindowTest, StartsWithTheExampleTextInTheNeutralStyleAndEmptyColumns) {
   OpenWindow();
 
   EXPECT_EQ(cp1252::ToBytes(Editor().GetValue()), kExampleText);
+  const TextStyle neutral{{100, 100, 100}, {255, 255, 255}, 8, false, false, false};
+  for (long position : {0L, 150L, Editor().GetLastPosition() - 1}) {
+    EXPECT_EQ(ShownStyle(Editor(), position), neutral) << position;
+  }
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(Column(k).GetValue().empty()) << k;
 }
 
