@@ -23,6 +23,9 @@
 
 namespace {
 
+// Lines of the most used words in each column.
+constexpr int kColumnLines = 12;
+
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
   return new wxStaticText(parent, wxID_ANY, cp1252::FromBytes(text));
 }
@@ -147,6 +150,9 @@ void MainWindow::CreateControls() {
                                  &m_markedWord, this);
     column->ChangeValue(wxEmptyString);
     column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+    // The toolkit's font here is taller than the box was drawn for; without scroll bars,
+    // a column must be tall enough to show its twelve lines.
+    column->SetMinSize(wxSize(100, kColumnLines * column->GetCharHeight()));
     columnsBox->Add(column, 0, wxEXPAND);
   }
 
@@ -160,6 +166,9 @@ void MainWindow::CreateControls() {
   optionPanelSizer->Add(topRow);
   optionPanelSizer->Add(4, 4);
   optionPanel->SetSizer(optionPanelSizer);
+  // The panel was made for smaller fonts than the toolkit's here: let it grow to its
+  // content rather than cut the columns short.
+  optionPanelSizer->SetSizeHints(optionPanel);
 
   m_progressGauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
                                 wxGA_HORIZONTAL | wxGA_SMOOTH);

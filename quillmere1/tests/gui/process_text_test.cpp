@@ -85,3 +85,22 @@ TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   EXPECT_TRUE(painted) << topWord;
   EXPECT_EQ(Gauge().GetValue(), 0);
 }
+
+TEST_F(MainWindowTest, FullColumnsShowAllTwelveLines) {
+  // Sixty words that share no beginning, each listed once.
+  std::string text;
+  for (char first = 'a'; first < 'a' + 6; ++first) {
+    for (char second = 'a'; second < 'a' + 10; ++second) text += {first, second, 'z', 'z', ' '};
+  }
+  OpenShownWindow();
+  Editor().SetValue(text);
+  PressProcess();
+  Pause(300);  // the columns lay out their new text
+
+  for (int k = 0; k < 4; ++k) {
+    TopListTextCtrl& column = Column(k);
+    ASSERT_EQ(ColumnLines(column).size(), 12u) << k;
+    const wxPoint lastLine = column.PositionToCoords(column.XYToPosition(0, 11));
+    EXPECT_LE(lastLine.y + column.GetCharHeight(), column.GetClientSize().y) << k;
+  }
+}
