@@ -6,6 +6,7 @@
 
 #include "cp1252.h"
 #include "dialog_font.h"
+#include "dialog_layout.h"
 #include "main_window.h"
 #include "web_addresses.h"
 
@@ -32,6 +33,8 @@ AboutDialog::AboutDialog(const MainWindow* mainWindow)
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(release, 0, wxEXPAND, 0);
   sizer->Add(link, 0, wxEXPAND, 0);
-  // The dialog keeps its own size rather than fitting the texts.
+  // The dialog keeps its own size rather than shrinking to the texts.
   SetSizer(sizer, true);
+  GrowToFitContent(*this);
+  KeepCreatedPosition(*this);
 }

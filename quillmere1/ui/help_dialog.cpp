@@ -5,6 +5,7 @@
 
 #include "cp1252.h"
 #include "dialog_font.h"
+#include "dialog_layout.h"
 #include "help_texts.h"
 #include "main_window.h"
 
@@ -18,6 +19,8 @@ HelpDialog::HelpDialog(const MainWindow* mainWindow)
     block->SetFont(MakeDialogFont());
     sizer->Add(block, 0, wxEXPAND, 0);
   }
-  // The dialog keeps its own size rather than fitting the texts.
+  // The dialog keeps its own size rather than shrinking to the texts.
   SetSizer(sizer, true);
+  GrowToFitContent(*this);
+  KeepCreatedPosition(*this);
 }

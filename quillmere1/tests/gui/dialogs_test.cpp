@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
@@ -24,10 +26,21 @@ std::vector<Control*> ChildrenOf(const wxWindow& window) {
   return found;
 }
 
+// The dialog keeps at least its size and grows only as far as its texts need to show
+// whole in the toolkit's fonts.
 void ExpectFixedDialog(const wxDialog& dialog, const wxPoint& position, const wxSize& size) {
   EXPECT_EQ(dialog.GetParent(), nullptr);
   EXPECT_EQ(dialog.GetPosition(), position);
-  EXPECT_EQ(dialog.GetSize(), size);
+  EXPECT_GE(dialog.GetSize().x, size.x);
+  EXPECT_GE(dialog.GetSize().y, size.y);
+  EXPECT_TRUE(dialog.GetSize().x == size.x || dialog.GetSize().x == dialog.GetBestSize().x);
+  EXPECT_TRUE(dialog.GetSize().y == size.y || dialog.GetSize().y == dialog.GetBestSize().y);
+  for (const wxStaticText* text : ChildrenOf<wxStaticText>(dialog)) {
+    const wxRect shown = text->GetRect();
+    EXPECT_GE(shown.width, text->GetBestSize().x);
+    EXPECT_GE(shown.height, text->GetBestSize().y);
+    EXPECT_LE(shown.GetBottom(), dialog.GetClientSize().y);
+  }
   EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
   EXPECT_TRUE(ChildrenOf<wxButton>(dialog).empty());
 }
@@ -46,6 +59,37 @@ class DialogsTest : public MainWindowTest {
     Window().GetEventHandler()->ProcessEvent(item);
   }
 };
+
+// Where the display shows the window, which is not always where the toolkit believes it is.
+wxPoint PositionOnDisplay(const wxWindow& window) {
+  int x = 0;
+  int y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
+  return {x, y};
+}
+
+TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlaced) {
+  struct Case {
+    int menuItem;
+    wxPoint offset;
+  };
+  for (const Case& c : {Case{ID_SHOW_ABOUT, {150, 100}}, Case{ID_SHOW_HELP, {50, 50}}}) {
+    wxPoint shownAt;
+    Window().CallAfter([&shownAt] {
+      wxDialog* dialog = nullptr;
+      for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) dialog = modal;
+      }
+      ASSERT_TRUE(dialog);
+      WaitUntil([dialog] { return dialog->IsShownOnScreen(); });
+      Pause(200);
+      shownAt = PositionOnDisplay(*dialog);
+      dialog->EndModal(wxID_CANCEL);
+    });
+    ChooseMenuItem(c.menuItem);
+    EXPECT_EQ(shownAt, Window().GetPosition() + c.offset) << c.menuItem;
+  }
+}
 
 TEST_F(DialogsTest, AboutOpensBelowRightOfTheWindowWithTheReleaseAndTheProductLink) {
   bool checked = false;

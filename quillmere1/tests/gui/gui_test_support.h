@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
+
+#include <wx/gdicmn.h>
 
 // Runs a test in a fresh empty working directory, where the program keeps its parameter
 // file, and goes back to the previous one afterwards.
@@ -26,3 +29,11 @@ void Pause(int milliseconds);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// Readable points and sizes in the messages of failed checks.
+inline void PrintTo(const wxPoint& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(const wxSize& size, std::ostream* out) {
+  *out << size.x << " x " << size.y;
+}
