@@ -1,5 +1,3 @@
-#include <wx/uiaction.h>
-
 #include "main_window_fixture.h"
 #include "shown_style.h"
 
@@ -23,17 +21,8 @@ class ClickMarkingTest : public MainWindowTest {
     Pause(300);  // hit testing needs the new text laid out
   }
 
-  // A real click inside the character at the position.
-  void ClickAt(wxTextCtrl& control, long position) {
-    m_input.MouseMove(control.ClientToScreen(control.PositionToCoords(position) + wxPoint(2, 4)));
-    m_input.MouseClick();
-  }
-
   static constexpr long kWordStarts[] = {0, 5, 10, 31};
   static constexpr long kOtherStart = 15;
-
- private:
-  wxUIActionSimulator m_input;
 };
 
 TEST_F(ClickMarkingTest, AClickMarksTheWordAndTheNextRestoresIt) {

@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "cp1252.h"
@@ -62,6 +63,13 @@ class MainWindowTest : public ::testing::Test {
           EXPECT_TRUE((style & wxOK) && (style & wxICON_INFORMATION)) << style;
         }));
     return message;
+  }
+
+  // A real click inside the character at the position.
+  void ClickAt(wxTextCtrl& control, long position) {
+    wxUIActionSimulator input;
+    input.MouseMove(control.ClientToScreen(control.PositionToCoords(position) + wxPoint(2, 4)));
+    input.MouseClick();
   }
 
   MainWindow& Window() { return *m_window; }

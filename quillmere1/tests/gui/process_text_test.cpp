@@ -84,6 +84,16 @@ TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   }
   EXPECT_TRUE(painted) << topWord;
   EXPECT_EQ(Gauge().GetValue(), 0);
+
+  // A click on the word in the first column marks it all through the novel.
+  const long listedWord = Column(0).GetValue().Find(" : ") + 4;
+  ClickAt(Column(0), listedWord);
+  ASSERT_TRUE(WaitUntil([&] { return MarkedWord() == topWord; })) << MarkedWord();
+  for (size_t at = first; at != std::string::npos; at = text.find(" " + topWord + " ", at + 1)) {
+    EXPECT_EQ(ShownStyle(Editor(), static_cast<long>(at) + 1).background,
+              (RgbColour{255, 140, 140}))
+        << at;
+  }
 }
 
 TEST_F(MainWindowTest, FullColumnsShowAllTwelveLines) {
