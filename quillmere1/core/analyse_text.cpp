@@ -64,9 +64,14 @@ struct Run {
     }
   }
 
-  // Every stored word that begins with the same two bytes is a candidate.
+  // The candidates are the stored words that begin with the same two bytes. Only those that
+  // share the whole required beginning can match, so the ordered search is narrowed to it.
   void CreditOccurrence(const std::string& word, int start) {
-    const std::string_view prefix = std::string_view(word).substr(0, 2);
+    const size_t shared =
+        parameters.m_sameBeginningActive == 0
+            ? word.size()
+            : static_cast<size_t>(std::max(2, parameters.m_sameBeginningLetters));
+    const std::string_view prefix = std::string_view(word).substr(0, shared);
     for (auto it = words.lower_bound(std::string(prefix));
          it != words.end() && it->first.starts_with(prefix); ++it)
       if (HaveSameBeginning(word, it->first, parameters)) Credit(it->second, start);

@@ -19,12 +19,12 @@ std::string BufferedStyledSurface::GetText() {
 void BufferedStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   from = std::clamp(from, 0, Length());
   to = std::clamp(to, from, Length());
-  if (from == 0 && to == Length()) {
-    ResetStyles(style);
-    m_resetPending = true;
-  } else if (from < to) {
-    const StyleIndex index = IndexOf(style);
-    std::fill(m_styleOfPosition.begin() + from, m_styleOfPosition.begin() + to, index);
+  if (from < to) {
+    std::fill(m_styleOfPosition.begin() + from, m_styleOfPosition.begin() + to, IndexOf(style));
+    if (from == 0 && to == Length()) {
+      m_pendingRanges.clear();
+      m_forgetPending = true;
+    }
     m_pendingRanges.emplace_back(from, to);
   }
   if (m_shown) Flush();
@@ -73,11 +73,23 @@ BufferedStyledSurface::StyleIndex BufferedStyledSurface::IndexOf(const TextStyle
   return it->second;
 }
 
-void BufferedStyledSurface::ResetStyles(const TextStyle& style) {
+// Called when the control shows the copy everywhere: the styles no position uses any more
+// are dropped, here and in the control.
+void BufferedStyledSurface::ForgetUnusedStyles() {
+  std::vector<StyleIndex> renumbered(m_styles.size(), kUnknownStyle);
+  std::vector<TextStyle> used;
+  for (StyleIndex& index : m_styleOfPosition) {
+    if (renumbered[index] == kUnknownStyle) {
+      renumbered[index] = static_cast<StyleIndex>(used.size());
+      used.push_back(m_styles[index]);
+    }
+    index = renumbered[index];
+  }
+  m_shownStyleOfPosition = m_styleOfPosition;
   m_styles.clear();
   m_indexOfStyle.clear();
-  m_pendingRanges.clear();
-  m_styleOfPosition.assign(m_styleOfPosition.size(), IndexOf(style));
+  for (const TextStyle& style : used) IndexOf(style);
+  KeepControlStyles(m_styles);
 }
 
 // Text inserted by an edit shows whatever the control gave it.
@@ -107,11 +119,6 @@ void BufferedStyledSurface::SetShownStyles(int from, int to, StyleIndex index) {
 // Sends the changed stretches whose style differs from what the control shows; a run
 // spans one new and one earlier style, so the control can swap exactly one for the other.
 void BufferedStyledSurface::Flush() {
-  if (m_resetPending) {
-    m_resetPending = false;
-    PaintControl(m_styles[0]);
-    SetShownStyles(0, Length(), 0);
-  }
   ReadUnknownStyles();
   std::sort(m_pendingRanges.begin(), m_pendingRanges.end());
   std::vector<StyleRun> runs;
@@ -139,4 +146,8 @@ void BufferedStyledSurface::Flush() {
   m_pendingRanges.clear();
   std::reverse(runs.begin(), runs.end());
   if (!runs.empty()) PaintControl(runs);
+  if (m_forgetPending) {
+    m_forgetPending = false;
+    ForgetUnusedStyles();
+  }
 }

@@ -21,8 +21,9 @@ struct StyleRun {
 // An editor that keeps an exact copy of every position's style and hands the real control
 // only what it must show: while the editor is hidden, painting goes to the copy alone, and
 // showing it again sends the final style of each changed stretch in runs of descending
-// start (the order a rich text control paints fast). A style covering the whole text lets
-// the control forget everything painted before. Styles are read back from the copy.
+// start (the order a rich text control paints fast), each run naming the style it replaces.
+// Once a style has covered the whole text, the styles no longer used are forgotten, here and
+// in the control, so nothing piles up from run to run. Styles are read back from the copy.
 //
 // Edits of the text (typing, pasting, a new value) reach the copy through NoteEdit, which
 // the control's owner calls for each one: the copy keeps the styles around the edit, and the
@@ -48,10 +49,10 @@ class BufferedStyledSurface : public StyledSurface {
   // The styles the control shows on [from, to), as runs in ascending order (`replaced`
   // unused).
   virtual std::vector<StyleRun> ReadControlStyles(int from, int to) = 0;
-  // The whole text takes one style; nothing painted earlier needs to be kept.
-  virtual void PaintControl(const TextStyle& style) = 0;
   // Runs in descending order of start; they do not overlap.
   virtual void PaintControl(const std::vector<StyleRun>& runs) = 0;
+  // The control shows no other styles than these now.
+  virtual void KeepControlStyles(const std::vector<TextStyle>& inUse) = 0;
   virtual void ShowControl(bool show) = 0;
   virtual void SelectInControl(int from, int to) = 0;
 
@@ -63,7 +64,7 @@ class BufferedStyledSurface : public StyledSurface {
 
   int Length() const { return static_cast<int>(m_styleOfPosition.size()); }
   StyleIndex IndexOf(const TextStyle& style);
-  void ResetStyles(const TextStyle& style);
+  void ForgetUnusedStyles();
   void ReadUnknownStyles();
   void SetShownStyles(int from, int to, StyleIndex index);
   void Flush();
@@ -76,6 +77,6 @@ class BufferedStyledSurface : public StyledSurface {
   std::vector<TextStyle> m_styles;
   std::map<TextStyle, StyleIndex> m_indexOfStyle;
   std::vector<std::pair<int, int>> m_pendingRanges;
-  bool m_resetPending = false;
+  bool m_forgetPending = false;  // a style covered the whole text
   bool m_shown = true;
 };

@@ -90,6 +90,15 @@ std::string HexColour(RgbColour c) {
   return text;
 }
 
+void SetTagStyle(GtkTextTag* tag, const TextStyle& style) {
+  g_object_set(tag, "foreground", HexColour(style.textColour).c_str(), "background",
+               HexColour(style.background).c_str(), "size-points",
+               static_cast<double>(style.pointSize), "style",
+               style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL, "weight",
+               style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
+               style.underlined ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
+}
+
 }  // namespace
 
 // Only ranges of equal style can sit between two toggles, so one read per toggle does.
@@ -112,29 +121,27 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
 GtkTextTag* WxStyledSurface::TagFor(const TextStyle& style) {
   const auto found = m_tags.find(style);
   if (found != m_tags.end()) return found->second;
-  GtkTextTag* tag = gtk_text_buffer_create_tag(
-      m_buffer, nullptr, "foreground", HexColour(style.textColour).c_str(), "background",
-      HexColour(style.background).c_str(), "size-points", static_cast<double>(style.pointSize),
-      "style", style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL, "weight",
-      style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
-      style.underlined ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
+  GtkTextTag* tag = nullptr;
+  if (m_freeTags.empty()) {
+    tag = gtk_text_buffer_create_tag(m_buffer, nullptr, nullptr);
+  } else {
+    tag = m_freeTags.back();
+    m_freeTags.pop_back();
+  }
+  SetTagStyle(tag, style);
   m_tags.emplace(style, tag);
   return tag;
 }
 
-// Taking a tag out of the table takes it off the text too, by a search for that tag alone.
-void WxStyledSurface::DropTags() {
-  GtkTextTagTable* table = gtk_text_buffer_get_tag_table(m_buffer);
-  for (const auto& [style, tag] : m_tags) gtk_text_tag_table_remove(table, tag);
-  m_tags.clear();
-}
-
-void WxStyledSurface::PaintControl(const TextStyle& style) {
-  DropTags();
-  GtkTextIter start, end;
-  gtk_text_buffer_get_bounds(m_buffer, &start, &end);
-  gtk_text_buffer_remove_all_tags(m_buffer, &start, &end);
-  gtk_text_buffer_apply_tag(m_buffer, TagFor(style), &start, &end);
+void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>& inUse) {
+  for (auto it = m_tags.begin(); it != m_tags.end();) {
+    if (std::find(inUse.begin(), inUse.end(), it->first) != inUse.end()) {
+      ++it;
+    } else {
+      m_freeTags.push_back(it->second);
+      it = m_tags.erase(it);
+    }
+  }
 }
 
 void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
@@ -174,12 +181,10 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
   return runs;
 }
 
-void WxStyledSurface::PaintControl(const TextStyle& style) {
-  m_control->SetStyle(0, m_control->GetLastPosition(), ToTextAttr(style));
-}
-
 void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
   for (const StyleRun& run : runs) m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
 }
+
+void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>&) {}
 
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "buffered_styled_surface.h"
 
@@ -17,8 +18,10 @@ typedef struct _GtkTextIter GtkTextIter;
 //
 // Each word may have its own colour, and the toolkit keeps one text tag per colour in the
 // control for good, which slows every later paint and read. On GTK this surface therefore
-// makes its own tags, one per style in use, and drops them all when a style covers the
-// whole text (the start of every run), so a run costs the same the tenth time as the first.
+// makes its own tags, one per style in use, and gives the tags of styles no longer shown to
+// the next new styles (taking a tag out of GTK's table costs as much as painting a
+// thousand words), so a run costs the same the tenth time as the first and the table holds
+// no more tags than the most styles one text needed.
 class WxStyledSurface : public BufferedStyledSurface {
  public:
   explicit WxStyledSurface(wxTextCtrl* control);
@@ -33,8 +36,8 @@ class WxStyledSurface : public BufferedStyledSurface {
  protected:
   std::string ReadControlText() override;
   std::vector<StyleRun> ReadControlStyles(int from, int to) override;
-  void PaintControl(const TextStyle& style) override;
   void PaintControl(const std::vector<StyleRun>& runs) override;
+  void KeepControlStyles(const std::vector<TextStyle>& inUse) override;
   void ShowControl(bool show) override;
   void SelectInControl(int from, int to) override;
 
@@ -44,7 +47,6 @@ class WxStyledSurface : public BufferedStyledSurface {
   wxTextCtrl* m_control;
 #ifdef __WXGTK__
   GtkTextTag* TagFor(const TextStyle& style);
-  void DropTags();
   static void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* end, char* text, int length,
                            WxStyledSurface* surface);
   static void OnDeleteRange(GtkTextBuffer* buffer, GtkTextIter* start, GtkTextIter* end,
@@ -52,5 +54,6 @@ class WxStyledSurface : public BufferedStyledSurface {
 
   GtkTextBuffer* m_buffer;
   std::map<TextStyle, GtkTextTag*> m_tags;
+  std::vector<GtkTextTag*> m_freeTags;  // on no text, waiting for a new style
 #endif
 };

@@ -108,6 +108,27 @@ TEST(AnalyseText, SameBeginningCreditsTheEarlierWord) {
   EXPECT_EQ(run.columns[0], "2 : cart\n1 : care\n");
 }
 
+TEST(AnalyseText, OccurrencesAreCreditedToEveryWordWithTheSameBeginning) {
+  struct Case {
+    int active, letters, percent;
+    const char* firstColumn;
+  } cases[] = {
+      {1, 5, 50, "3 : maison\n2 : maisons\n1 : maisonnette\n"},
+      {1, 2, 50, "3 : maison\n2 : maisons\n1 : maisonnette\n"},
+      {1, 7, 50, "1 : maisons\n1 : maisonnette\n0 : maison\n"},
+      {1, 5, 60, "2 : maison\n1 : maisons\n1 : maisonnette\n"},  // 6 is not above 6
+      {0, 5, 50, "1 : maisons\n1 : maisonnette\n1 : maison\n"},
+  };
+  for (const Case& c : cases) {
+    Parameters p;
+    p.m_sameBeginningActive = c.active;
+    p.m_sameBeginningLetters = c.letters;
+    p.m_sameBeginningPercent = c.percent;
+    EXPECT_EQ(Analyse("maison maisons maisonnette", p).columns[0], c.firstColumn)
+        << c.letters << " " << c.percent;
+  }
+}
+
 TEST(AnalyseText, WordsThatNeverMatchThemselvesAreListedWithZero) {
   Parameters p;
   p.m_minLetters = 3;

@@ -34,7 +34,8 @@ class ControlInMemory : public BufferedStyledSurface {
 
   const std::vector<TextStyle>& ShownStyles() const { return m_shownStyles; }
   int RunsPainted() const { return m_runsPainted; }
-  int WholeTextPaints() const { return m_wholeTextPaints; }
+  int Forgettings() const { return m_forgettings; }
+  size_t StylesKept() const { return m_stylesKept; }
   int PaintsWhileShown() const { return m_paintsWhileShown; }
   int PositionsRead() const { return m_positionsRead; }
 
@@ -46,10 +47,11 @@ class ControlInMemory : public BufferedStyledSurface {
     m_positionsRead += to - from;
     return runs;
   }
-  void PaintControl(const TextStyle& style) override {
-    ++m_wholeTextPaints;
-    CountPaint();
-    std::fill(m_shownStyles.begin(), m_shownStyles.end(), style);
+  void KeepControlStyles(const std::vector<TextStyle>& inUse) override {
+    ++m_forgettings;
+    for (const TextStyle& style : m_shownStyles)
+      ASSERT_NE(std::find(inUse.begin(), inUse.end(), style), inUse.end()) << "a style in use";
+    m_stylesKept = inUse.size();
   }
   void PaintControl(const std::vector<StyleRun>& runs) override {
     CountPaint();
@@ -80,7 +82,8 @@ class ControlInMemory : public BufferedStyledSurface {
   std::vector<TextStyle> m_shownStyles;
   bool m_visible = true;
   int m_runsPainted = 0;
-  int m_wholeTextPaints = 0;
+  int m_forgettings = 0;
+  size_t m_stylesKept = 0;
   int m_paintsWhileShown = 0;
   int m_positionsRead = 0;
 };
@@ -218,7 +221,8 @@ TEST(BufferedStyledSurface, RunsDoNotPileUpStylesFromRunToRun) {
   MarkClickedEditorWord(marked, buffered, 0, Parameters(), gauge);
   AnalyseText(buffered, Parameters(), gauge, columns);
   EXPECT_EQ(buffered.StyleCount(), afterFirstRun);
-  EXPECT_EQ(buffered.WholeTextPaints(), 2);
+  EXPECT_EQ(buffered.Forgettings(), 2);
+  EXPECT_EQ(buffered.StylesKept(), 1u) << "the neutral style alone, before the painting";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "click_marking.h"
 #include "click_position.h"
-#include "gauge_progress_bar.h"
+#include "wx_progress_bar.h"
 #include "main_window.h"
 #include "wx_styled_surface.h"
 
@@ -27,7 +27,7 @@ void EditorTextCtrl::OnEditorLeftDown(wxMouseEvent& event) {
   // leaves the marking as it was.
   if (const std::optional<int> position = ClickedPosition(*this, event.GetPosition())) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    GaugeProgressBar gauge(*m_mainWindow->GetProgressGauge());
+    WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedEditorWord(*m_markedWordRef, *m_surface, *position, parameters, gauge);
   }
   // The toolkit still places the caret or starts a selection.

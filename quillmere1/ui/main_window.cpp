@@ -7,7 +7,7 @@
 #include "analyse_text.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
-#include "gauge_progress_bar.h"
+#include "wx_progress_bar.h"
 #include "help_dialog.h"
 #include "open_in_shell.h"
 #include "program_art.h"
@@ -89,7 +89,7 @@ void MainWindow::OnHelpItem(wxCommandEvent&) {
 void MainWindow::OnProcessText(wxCommandEvent&) {
   ColumnTexts columnTexts;
   const Parameters parameters = ReadParameterFields();
-  GaugeProgressBar gauge(*m_progressGauge);
+  WxProgressBar gauge(*m_progressGauge);
   AnalyseText(m_editorCtrl->GetSurface(), parameters, gauge, columnTexts);
   for (std::size_t k = 0; k < m_topListColumns.size(); ++k) {
     m_topListColumns[k]->ChangeValue(cp1252::FromBytes(columnTexts[k]));

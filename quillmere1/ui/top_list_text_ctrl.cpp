@@ -4,7 +4,7 @@
 #include "click_position.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
-#include "gauge_progress_bar.h"
+#include "wx_progress_bar.h"
 #include "main_window.h"
 
 wxBEGIN_EVENT_TABLE(TopListTextCtrl, wxTextCtrl)
@@ -22,7 +22,7 @@ void TopListTextCtrl::OnColumnLeftDown(wxMouseEvent& event) {
   // leaves the marking as it was.
   if (const std::optional<int> position = ClickedPosition(*this, event.GetPosition())) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    GaugeProgressBar gauge(*m_mainWindow->GetProgressGauge());
+    WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedColumnWord(*m_markedWordRef, cp1252::ToBytes(GetValue()),
                           m_mainWindow->GetEditor()->GetSurface(), *position, parameters,
                           gauge);

@@ -1,0 +1,261 @@
+#include "wx_text_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "config_file.h"
+#include "configuration.h"
+#include "cp1252.h"
+#include "generated_runs.h"
+#include "gui_test.h"
+#include "memory_text_surface.h"
+#include "process_text.h"
+#include "quiet_repaint.h"
+#include "word_selection.h"
+
+namespace {
+
+using namespace HighlightScheme;
+
+// A frame holding one editor as the program makes it: multi-line, rich, no length limit.
+class WxTextSurfaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_frame = new wxFrame(nullptr, wxID_ANY, "surface", wxDefaultPosition, wxSize(500, 300));
+    m_control = new wxTextCtrl(m_frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_RICH2);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_control, 1, wxEXPAND);
+    m_frame->SetSizer(sizer);
+    m_frame->Show();
+    YieldFor(std::chrono::milliseconds(100));
+    m_surface = std::make_unique<WxTextSurface>(*m_control);
+  }
+  void TearDown() override {
+    m_surface.reset();
+    delete m_frame;
+  }
+
+  // What the control itself shows at a position; no background of its own reads as white.
+  Rgb ShownAt(int position) {
+    wxTextAttr style;
+    EXPECT_TRUE(m_control->GetStyle(position, style));
+    if (!style.HasBackgroundColour()) return White;
+    const wxColour colour = style.GetBackgroundColour();
+    return {colour.Red(), colour.Green(), colour.Blue()};
+  }
+
+  // Every position of the control against the colours expected there.
+  void ExpectControlShows(const std::vector<Rgb>& expected) {
+    ASSERT_EQ(static_cast<long>(expected.size()), m_control->GetLastPosition());
+    for (int p = 0; p < static_cast<int>(expected.size()); ++p) {
+      ASSERT_EQ(expected[p], ShownAt(p)) << "position " << p;
+    }
+  }
+
+  // The surface must never answer a colour that the control does not show.
+  void ExpectSurfaceAnswersWhatControlShows() {
+    const int length = static_cast<int>(m_surface->GetText().size());
+    ASSERT_EQ(length, m_control->GetLastPosition());
+    for (int p = 0; p < length; ++p) ASSERT_EQ(ShownAt(p), m_surface->GetBackground(p)) << "position " << p;
+    EXPECT_EQ(White, m_surface->GetBackground(length));
+  }
+
+  wxFrame* m_frame = nullptr;
+  wxTextCtrl* m_control = nullptr;
+  std::unique_ptr<WxTextSurface> m_surface;
+};
+
+const std::string kText =
+    "Une maison. Une maison, une autre maison.\nLe chat chante, le chat chantera.\n"
+    "Maisons et chats: la maison du chat. Fin";
+
+TEST_F(WxTextSurfaceTest, HiddenPaintsReachTheControlWhenItIsShown) {
+  m_control->SetValue(kText);
+  const int length = static_cast<int>(kText.size());
+  std::mt19937 random(7);
+  std::vector<Rgb> reference(length, White);
+  const Rgb colours[] = {White, Close, Distant, SearchedWord, Phrase, ColourHidden(HighlightKind::Close), MarkedNone};
+
+  for (int round = 0; round < 3; ++round) {
+    m_surface->Show(false);
+    m_surface->PaintBackground(0, length, White);
+    std::fill(reference.begin(), reference.end(), White);
+    for (int i = 0; i < 60; ++i) {
+      const int from = static_cast<int>(random() % length);
+      const int to = std::min(length, from + 1 + static_cast<int>(random() % 12));
+      const Rgb colour = colours[random() % std::size(colours)];
+      m_surface->PaintBackground(from, to, colour);
+      std::fill(reference.begin() + from, reference.begin() + to, colour);
+    }
+    ASSERT_FALSE(m_control->IsShown());
+    m_surface->Show(true);
+    ExpectControlShows(reference);
+    for (int p = 0; p < length; ++p) ASSERT_EQ(reference[p], m_surface->GetBackground(p));
+  }
+}
+
+TEST_F(WxTextSurfaceTest, PaintsOfAShownControlReachItAtOnce) {
+  m_control->SetValue(kText);
+  m_surface->PaintBackground(4, 10, Close);
+  EXPECT_EQ(Close, ShownAt(4));
+  EXPECT_EQ(Close, ShownAt(9));
+  EXPECT_EQ(White, ShownAt(10));
+}
+
+// Changes made past the surface: new values, appended and typed text, a paste that drops
+// the colours of an identical text, a paint by other code.
+TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
+  const int length = static_cast<int>(kText.size());
+  auto paintRun = [&] {
+    QuietRepaint quiet(*m_surface);
+    m_surface->PaintBackground(0, length, White);
+    for (int from = 0; from + 5 < length; from += 7) m_surface->PaintBackground(from, from + 5, Distant);
+    m_surface->PaintBackground(12, 18, Close);
+  };
+  const std::vector<std::function<void()>> edits = {
+      [&] { m_control->SetValue(kText); },
+      [&] { m_control->ChangeValue(kText); },
+      [&] { m_control->AppendText(" et encore une maison"); },
+      [&] {
+        m_control->SetInsertionPoint(14);
+        m_control->WriteText("grande ");
+      },
+      [&] { m_control->Remove(3, 20); },
+      [&] { m_control->Replace(0, length, kText); },
+      [&] { m_control->SetStyle(2, 30, wxTextAttr(wxNullColour, wxColour(1, 2, 3))); },
+  };
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    SCOPED_TRACE("edit " + std::to_string(i));
+    m_control->SetValue(kText);
+    EXPECT_EQ(kText, m_surface->GetText());
+    paintRun();
+    edits[i]();
+    ExpectSurfaceAnswersWhatControlShows();
+    // And the next run paints the control right, whatever the surface believed before.
+    paintRun();
+    ExpectSurfaceAnswersWhatControlShows();
+  }
+}
+
+TEST_F(WxTextSurfaceTest, PaintsForAReplacedTextAreDropped) {
+  m_control->SetValue(kText);
+  m_surface->Show(false);
+  m_surface->PaintBackground(0, static_cast<int>(kText.size()), Close);
+  m_control->ChangeValue("court");
+  m_surface->Show(true);
+  ExpectSurfaceAnswersWhatControlShows();
+  EXPECT_EQ(White, ShownAt(2));
+}
+
+TEST_F(WxTextSurfaceTest, AControlWithItsOwnBackgroundIsReadWithIt) {
+  m_control->SetBackgroundColour(wxColour(246, 253, 255));
+  m_control->SetValue(kText);
+  EXPECT_EQ(WindowBackground, m_surface->GetBackground(3));
+  m_control->AppendText(" et la suite");
+  m_control->SetStyle(5, 9, wxTextAttr(wxNullColour, wxColour(255, 140, 140)));
+  ExpectSurfaceAnswersWhatControlShows();
+}
+
+TEST_F(WxTextSurfaceTest, TheTextIsReadAsWindows1252Bytes) {
+  const std::string bytes = "\x80 \xe9t\xe9 \x9c" "uvre \x81";
+  m_control->SetValue(cp1252::FromBytes(bytes));
+  EXPECT_EQ(bytes, m_surface->GetText());
+}
+
+TEST_F(WxTextSurfaceTest, AQuietRepaintKeepsTheScrollPosition) {
+  std::string longText;
+  for (int line = 0; line < 400; ++line) longText += "Ligne " + std::to_string(line) + " une maison, un chat.\n";
+  m_control->SetValue(longText);
+  YieldFor(std::chrono::milliseconds(300));
+  m_control->ShowPosition(static_cast<long>(longText.size() / 2));
+  YieldFor(std::chrono::milliseconds(100));
+  const int scrolled = m_surface->GetScrollPos();
+  ASSERT_GT(scrolled, 0);
+
+  std::string lastWord;
+  std::string topList;
+  Configuration config;
+  SetDefaultConfiguration(config);
+  MemoryProgressGauge gauge;
+  ProcessText(config, gauge, lastWord, *m_surface, topList);
+  YieldFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(scrolled, m_surface->GetScrollPos());
+  EXPECT_TRUE(m_control->IsShown());
+}
+
+TEST_F(WxTextSurfaceTest, ASelectionScrollsTheControlToIt) {
+  std::string longText;
+  for (int line = 0; line < 400; ++line) longText += "  1 : ligne\n";
+  m_control->SetValue(longText);
+  YieldFor(std::chrono::milliseconds(300));
+  ASSERT_EQ(0, m_surface->GetScrollPos());
+  m_surface->SetSelection(static_cast<int>(longText.size()) - 1, static_cast<int>(longText.size()) - 1);
+  EXPECT_TRUE(YieldUntil([&] { return m_surface->GetScrollPos() > 0; }));
+}
+
+// The program's actions on the real control end with exactly the colours of the same actions
+// painted step by step in memory.
+TEST_F(WxTextSurfaceTest, AnalysisOnTheControlEndsAsOnThePlainPainting) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string text = GenerateRunText(random, 150);
+    Configuration config = GenerateRunOptions(random);
+    m_control->SetValue(cp1252::FromBytes(text));
+    MemoryTextSurface memory(text);
+    MemoryTextSurface memoryTopList;
+    MemoryProgressGauge gauge;
+    std::string lastWord, memoryLastWord, topList;
+
+    ProcessText(config, gauge, lastWord, *m_surface, topList);
+    ProcessText(config, gauge, memoryLastWord, memory, topList);
+    ExpectControlShows(memory.Backgrounds());
+
+    SelectWord(lastWord, *m_surface, memoryTopList, true, "maison", config, gauge);
+    SelectWord(memoryLastWord, memory, memoryTopList, true, "maison", config, gauge);
+    ToggleHiddenWord("chat", config, gauge, *m_surface);
+    Configuration memoryConfig = config;
+    memoryConfig.m_hiddenWords.clear();
+    ToggleHiddenWord("chat", memoryConfig, gauge, memory);
+    SelectWord(lastWord, *m_surface, memoryTopList, true, "chante", config, gauge);
+    SelectWord(memoryLastWord, memory, memoryTopList, true, "chante", config, gauge);
+    ExpectControlShows(memory.Backgrounds());
+  }
+}
+
+// The top list is painted while it is shown, over the window's background colour, and its
+// text is replaced by the program after every run.
+TEST_F(WxTextSurfaceTest, TheTopListTakesItsMarksWhileShown) {
+  m_control->SetBackgroundColour(wxColour(246, 253, 255));
+  std::mt19937 random(5);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string text = GenerateRunText(random, 300);
+    const Configuration config = GenerateRunOptions(random);
+    MemoryTextSurface editor(text);
+    MemoryProgressGauge gauge;
+    std::string lastWord, topListText;
+    ProcessText(config, gauge, lastWord, editor, topListText);
+    m_control->ChangeValue(cp1252::FromBytes(topListText));
+    MemoryTextSurface memoryTopList(topListText);
+
+    for (const char* word : {"maison", "chat"}) {
+      const bool scroll = round % 2 == 0;
+      std::string memoryLastWord = lastWord;
+      SelectWord(lastWord, editor, *m_surface, scroll, word, config, gauge);
+      SelectWord(memoryLastWord, editor, memoryTopList, scroll, word, config, gauge);
+      ExpectControlShows(memoryTopList.Backgrounds());
+    }
+  }
+}
+
+}  // namespace

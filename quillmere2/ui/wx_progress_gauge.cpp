@@ -1,0 +1,27 @@
+#include "wx_progress_gauge.h"
+
+#include <wx/gauge.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+// A value left undrawn is drawn by the event loop as soon as the pass is over.
+void WxProgressGauge::SetValue(int value) {
+  m_gauge.SetValue(value);
+  const auto now = std::chrono::steady_clock::now();
+  if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) return;
+  Draw();
+  m_drawnValue = value;
+  m_drawnAt = now;
+}
+
+void WxProgressGauge::Draw() {
+#ifdef __WXGTK__
+  // GTK sizes the filled part of the bar in the layout step of the event loop, which a long
+  // pass holds up: lay the window out here, as that step would.
+  GtkWidget* window = gtk_widget_get_toplevel(m_gauge.GetHandle());
+  if (GTK_IS_CONTAINER(window)) gtk_container_check_resize(GTK_CONTAINER(window));
+#endif
+  m_gauge.Update();
+}

@@ -1,0 +1,75 @@
+#include "wx_text_surface.h"
+
+#include <algorithm>
+
+#include <wx/textctrl.h>
+
+#include "control_colours.h"
+#include "cp1252.h"
+#include "toolkit_values.h"
+
+WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
+
+std::string WxTextSurface::GetText() {
+  CatchUp();
+  // Where no watch sees edits, a changed text is the only sign of one.
+  if (!ControlChangeWatch::kNoticesEverything) {
+    std::string text = cp1252::ToBytes(m_control.GetValue());
+    if (text != m_text) ReadControl(std::move(text));
+  }
+  return m_text;
+}
+
+void WxTextSurface::PaintBackground(int from, int to, Rgb colour) {
+  CatchUp();
+  m_colours.Paint(from, to, colour);
+  if (m_control.IsShown()) FlushToControl();
+}
+
+Rgb WxTextSurface::GetBackground(int position) {
+  CatchUp();
+  return m_colours.ColourAt(position);
+}
+
+int WxTextSurface::GetScrollPos() { return m_control.GetScrollPos(wxVERTICAL); }
+
+void WxTextSurface::SetScrollPos(int position) { m_control.SetScrollPos(wxVERTICAL, position, true); }
+
+void WxTextSurface::Show(bool show) {
+  if (show) FlushToControl();
+  m_control.Show(show);
+}
+
+bool WxTextSurface::IsShown() { return m_control.IsShown(); }
+
+void WxTextSurface::SetSelection(int from, int to) {
+  m_control.SetSelection(from, to);
+  m_control.ShowPosition(to);
+}
+
+void WxTextSurface::CatchUp() {
+  if (m_watch.Noticed()) ReadControl(cp1252::ToBytes(m_control.GetValue()));
+}
+
+void WxTextSurface::ReadControl(std::string text) {
+  m_watch.Forget();
+  m_text = std::move(text);
+  m_colours.Reset(static_cast<int>(m_text.size()));
+  ReadControlColours(m_control, [this](int from, int to, Rgb colour) { m_colours.Adopt(from, to, colour); });
+}
+
+void WxTextSurface::FlushToControl() {
+  // Paints meant for a text that has since been replaced are dropped with it.
+  CatchUp();
+  if (!m_colours.HasPendingPaint()) return;
+  // A range past the end of the text fails a toolkit assert.
+  const int length = static_cast<int>(m_control.GetLastPosition());
+  m_watch.Pause(true);
+  m_colours.Flush([this, length](int from, int to, Rgb colour) {
+    if (from >= length) return;
+    wxTextAttr style;
+    style.SetBackgroundColour(ToColour(colour));
+    m_control.SetStyle(from, std::min(to, length), style);
+  });
+  m_watch.Pause(false);
+}
