@@ -18,7 +18,7 @@ class ClickMarkingTest : public MainWindowTest {
     Editor().SetValue("word word word\nother text here word");
     PressProcess();
     ASSERT_EQ(Column(0).GetValue(), "4 : word\n1 : text\n1 : other\n1 : here\n");
-    Pause(300);  // hit testing needs the new text laid out
+    YieldFor(std::chrono::milliseconds(300));  // hit testing needs the new text laid out
   }
 
   static constexpr long kWordStarts[] = {0, 5, 10, 31};
@@ -27,7 +27,7 @@ class ClickMarkingTest : public MainWindowTest {
 
 TEST_F(ClickMarkingTest, AClickMarksTheWordAndTheNextRestoresIt) {
   ClickAt(Editor(), 6);
-  ASSERT_TRUE(WaitUntil([this] { return MarkedWord() == "word"; })) << MarkedWord();
+  ASSERT_TRUE(YieldUntil([this] { return MarkedWord() == "word"; })) << MarkedWord();
   for (long start : kWordStarts) {
     for (long position = start; position < start + 4; ++position) {
       // Only the background changes.
@@ -38,9 +38,9 @@ TEST_F(ClickMarkingTest, AClickMarksTheWordAndTheNextRestoresIt) {
   EXPECT_EQ(ShownStyle(Editor(), 4).background, kWhite);
   EXPECT_EQ(ShownStyle(Editor(), kOtherStart).background, kWhite);
 
-  Pause(600);  // two quick clicks would make a double click
+  YieldFor(std::chrono::milliseconds(600));  // two quick clicks would make a double click
   ClickAt(Column(0), 23);  // in "other", on the third line of the column
-  ASSERT_TRUE(WaitUntil([this] { return MarkedWord() == "other"; })) << MarkedWord();
+  ASSERT_TRUE(YieldUntil([this] { return MarkedWord() == "other"; })) << MarkedWord();
   for (long start : kWordStarts) {
     const TextStyle restored{{119, 28, 102}, kSmallRepetition, 10, false, true, true};
     EXPECT_EQ(ShownStyle(Editor(), start), restored) << start;
@@ -51,9 +51,9 @@ TEST_F(ClickMarkingTest, AClickMarksTheWordAndTheNextRestoresIt) {
   }
   EXPECT_EQ(Column(0).GetValue(), "4 : word\n1 : text\n1 : other\n1 : here\n");
 
-  Pause(600);
+  YieldFor(std::chrono::milliseconds(600));
   ClickAt(Editor(), 20);  // the blank after "other"
-  ASSERT_TRUE(WaitUntil([this] { return MarkedWord().empty(); })) << MarkedWord();
+  ASSERT_TRUE(YieldUntil([this] { return MarkedWord().empty(); })) << MarkedWord();
   EXPECT_EQ(ShownStyle(Editor(), kOtherStart).background, kWhite);
   EXPECT_EQ(Gauge().GetValue(), 0);
 }
@@ -63,7 +63,7 @@ TEST_F(ClickMarkingTest, AWordShorterThanTheMinimumIsNotMarked) {
 
   ClickAt(Editor(), 6);
   // The toolkit's own handling of the click still moves the caret there.
-  ASSERT_TRUE(WaitUntil([this] {
+  ASSERT_TRUE(YieldUntil([this] {
     const long caret = Editor().GetInsertionPoint();
     return caret == 6 || caret == 7;
   }));

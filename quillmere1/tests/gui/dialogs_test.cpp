@@ -51,7 +51,7 @@ class DialogsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     OpenShownWindow().Move(210, 130);
-    ASSERT_TRUE(WaitUntil([this] { return Window().GetPosition() == wxPoint(210, 130); }));
+    ASSERT_TRUE(YieldUntil([this] { return Window().GetPosition() == wxPoint(210, 130); }));
   }
 
   void ChooseMenuItem(int id) {
@@ -81,8 +81,8 @@ TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlaced) {
         if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) dialog = modal;
       }
       ASSERT_TRUE(dialog);
-      WaitUntil([dialog] { return dialog->IsShownOnScreen(); });
-      Pause(200);
+      YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
+      YieldFor(std::chrono::milliseconds(200));
       shownAt = PositionOnDisplay(*dialog);
       dialog->EndModal(wxID_CANCEL);
     });

@@ -2,11 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
-
-#include <wx/app.h>
-#include <wx/utils.h>
 
 TemporaryWorkingDirectory::TemporaryWorkingDirectory()
     : m_previous(std::filesystem::current_path()) {
@@ -18,21 +14,6 @@ TemporaryWorkingDirectory::TemporaryWorkingDirectory()
 TemporaryWorkingDirectory::~TemporaryWorkingDirectory() {
   std::filesystem::current_path(m_previous);
   std::filesystem::remove_all(m_directory);
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds) {
-  const wxLongLong deadline = wxGetLocalTimeMillis() + timeoutMilliseconds;
-  while (!condition()) {
-    if (wxGetLocalTimeMillis() > deadline) return false;
-    wxYield();
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(10);
-  }
-  return true;
-}
-
-void Pause(int milliseconds) {
-  WaitUntil([] { return false; }, milliseconds);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {

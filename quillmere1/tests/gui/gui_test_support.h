@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 
 #include <wx/gdicmn.h>
+
+#include "gui_test.h"
 
 // Runs a test in a fresh empty working directory, where the program keeps its parameter
 // file, and goes back to the previous one afterwards.
@@ -20,12 +21,6 @@ class TemporaryWorkingDirectory {
   std::filesystem::path m_previous;
   std::filesystem::path m_directory;
 };
-
-// Lets the event loop run until the condition holds or the time is up; returns the
-// condition's last answer.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
-// Lets the event loop run for a while.
-void Pause(int milliseconds);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

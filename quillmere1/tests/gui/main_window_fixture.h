@@ -34,8 +34,8 @@ class MainWindowTest : public ::testing::Test {
   // Shows the window and waits until its controls can be clicked and hit-tested.
   MainWindow& OpenShownWindow() {
     OpenWindow().Show(true);
-    WaitUntil([this] { return m_window->IsShownOnScreen(); });
-    Pause(300);
+    YieldUntil([this] { return m_window->IsShownOnScreen(); });
+    YieldFor(std::chrono::milliseconds(300));
     return *m_window;
   }
 
@@ -43,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
   void CloseWindow() {
     if (!m_window) return;
     m_window->Close(true);
-    WaitUntil([this] { return !m_window; });
+    YieldUntil([this] { return !m_window; });
   }
 
   // Presses "Process text" and answers the statistics box; returns the box's message.

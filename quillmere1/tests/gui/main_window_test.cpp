@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, QuitSavesTheFieldsAsTypedWithoutClamping) {
 
   wxCommandEvent quit(wxEVT_MENU, ID_FILE_QUIT);
   Window().GetEventHandler()->ProcessEvent(quit);
-  ASSERT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }));
+  ASSERT_TRUE(YieldUntil([] { return wxTopLevelWindows.empty(); }));
 
   EXPECT_EQ(ReadFileBytes("Quillmere.txt"),
             "\r\n# QUILLMERE PARAMETERS\r\n#\r\n\r\n# Words to process :\r\n"
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, TheWindowCannotShrinkBelowItsMinimumSize) {
   MainWindow& window = OpenShownWindow();
 
   window.SetSize(400, 200);
-  Pause(100);
+  YieldFor(std::chrono::milliseconds(100));
 
   EXPECT_GE(window.GetSize().GetWidth(), 765);
   EXPECT_GE(window.GetSize().GetHeight(), 300);
@@ -184,13 +184,13 @@ TEST_F(MainWindowTest, TheCheckBoxEnablesTheSameBeginningFieldsWhenClicked) {
 
   input.MouseMove(checkBox.ClientToScreen(wxPoint(8, checkBox.GetSize().GetHeight() / 2)));
   input.MouseClick();
-  EXPECT_TRUE(WaitUntil([&] { return checkBox.GetValue(); }));
-  EXPECT_TRUE(WaitUntil(fieldsEnabled));
+  EXPECT_TRUE(YieldUntil([&] { return checkBox.GetValue(); }));
+  EXPECT_TRUE(YieldUntil(fieldsEnabled));
 
-  Pause(600);  // two quick clicks would make a double click
+  YieldFor(std::chrono::milliseconds(600));  // two quick clicks would make a double click
   input.MouseClick();
-  EXPECT_TRUE(WaitUntil([&] { return !checkBox.GetValue(); }));
-  EXPECT_TRUE(WaitUntil(fieldsDisabled));
+  EXPECT_TRUE(YieldUntil([&] { return !checkBox.GetValue(); }));
+  EXPECT_TRUE(YieldUntil(fieldsDisabled));
 }
 
 TEST_F(MainWindowTest, TypingIsLimitedInTheNumberFieldsOnly) {
@@ -213,10 +213,10 @@ TEST_F(MainWindowTest, TypingIsLimitedInTheNumberFieldsOnly) {
   for (const Case& c : cases) {
     c.field.ChangeValue("");
     c.field.SetFocus();
-    WaitUntil([&] { return c.field.HasFocus(); });
+    YieldUntil([&] { return c.field.HasFocus(); });
     input.Text("123456789");
-    WaitUntil([&] { return c.field.GetValue().length() >= c.maxLength; }, 2000);
-    Pause(50);
+    YieldUntil([&] { return c.field.GetValue().length() >= c.maxLength; }, std::chrono::seconds(2));
+    YieldFor(std::chrono::milliseconds(50));
     EXPECT_EQ(c.field.GetValue().length(), c.maxLength) << c.name;
   }
 }

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   // A click on the word in the first column marks it all through the novel.
   const long listedWord = Column(0).GetValue().Find(" : ") + 4;
   ClickAt(Column(0), listedWord);
-  ASSERT_TRUE(WaitUntil([&] { return MarkedWord() == topWord; })) << MarkedWord();
+  ASSERT_TRUE(YieldUntil([&] { return MarkedWord() == topWord; })) << MarkedWord();
   for (size_t at = first; at != std::string::npos; at = text.find(" " + topWord + " ", at + 1)) {
     EXPECT_EQ(ShownStyle(Editor(), static_cast<long>(at) + 1).background,
               (RgbColour{255, 140, 140}))
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, FullColumnsShowAllTwelveLines) {
   OpenShownWindow();
   Editor().SetValue(text);
   PressProcess();
-  Pause(300);  // the columns lay out their new text
+  YieldFor(std::chrono::milliseconds(300));  // the columns lay out their new text
 
   for (int k = 0; k < 4; ++k) {
     TopListTextCtrl& column = Column(k);
