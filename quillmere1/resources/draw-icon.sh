@@ -18,4 +18,4 @@ convert -size 32x32 xc:none \
   -fill 'rgb(200,120,0)' -draw 'rectangle 13,9 19,10' -draw 'rectangle 13,12 19,12' \
   -fill 'rgb(180,200,255)' -draw 'rectangle 14,15 22,20' \
   -fill 'rgb(40,60,170)' -draw 'rectangle 15,17 21,18' \
-  -colors 16 PNG8:resource_icone.png
+  -colors 16 PNG8:ressource_icone.png
