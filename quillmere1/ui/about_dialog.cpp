@@ -6,7 +6,7 @@
 
 #include "cp1252.h"
 #include "dialog_font.h"
-#include "dialog_layout.h"
+#include "dialog_behaviour.h"
 #include "main_window.h"
 #include "web_addresses.h"
 
@@ -37,4 +37,5 @@ AboutDialog::AboutDialog(const MainWindow* mainWindow)
   SetSizer(sizer, true);
   GrowToFitContent(*this);
   KeepCreatedPosition(*this);
+  CloseOnEscape(*this);
 }

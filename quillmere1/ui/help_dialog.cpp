@@ -5,7 +5,7 @@
 
 #include "cp1252.h"
 #include "dialog_font.h"
-#include "dialog_layout.h"
+#include "dialog_behaviour.h"
 #include "help_texts.h"
 #include "main_window.h"
 
@@ -23,4 +23,5 @@ HelpDialog::HelpDialog(const MainWindow* mainWindow)
   SetSizer(sizer, true);
   GrowToFitContent(*this);
   KeepCreatedPosition(*this);
+  CloseOnEscape(*this);
 }

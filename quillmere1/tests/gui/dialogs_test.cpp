@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "about_dialog.h"
 #include "cp1252.h"
@@ -68,7 +69,7 @@ wxPoint PositionOnDisplay(const wxWindow& window) {
   return {x, y};
 }
 
-TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlaced) {
+TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlacedAndEscapeClosesThem) {
   struct Case {
     int menuItem;
     wxPoint offset;
@@ -84,7 +85,15 @@ TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlaced) {
       YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
       YieldFor(std::chrono::milliseconds(200));
       shownAt = PositionOnDisplay(*dialog);
-      dialog->EndModal(wxID_CANCEL);
+      // Without a window manager keys go to the window under the pointer.
+      wxUIActionSimulator input;
+      input.MouseMove(dialog->ClientToScreen(wxPoint(20, 20)));
+      YieldFor(std::chrono::milliseconds(100));
+      input.Char(WXK_ESCAPE);
+      if (!YieldUntil([dialog] { return !dialog->IsModal(); }, std::chrono::seconds(2))) {
+        ADD_FAILURE() << "Escape did not close the dialog";
+        dialog->EndModal(wxID_CANCEL);
+      }
     });
     ChooseMenuItem(c.menuItem);
     EXPECT_EQ(shownAt, Window().GetPosition() + c.offset) << c.menuItem;

@@ -1,4 +1,4 @@
-#include "dialog_layout.h"
+#include "dialog_behaviour.h"
 
 #include <wx/dialog.h>
 
@@ -23,4 +23,14 @@ void KeepCreatedPosition(wxDialog& dialog) {
 #else
   (void)dialog;
 #endif
+}
+
+void CloseOnEscape(wxDialog& dialog) {
+  dialog.Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+      dialog.Close();
+    } else {
+      event.Skip();
+    }
+  });
 }
