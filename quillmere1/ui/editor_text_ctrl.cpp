@@ -2,8 +2,8 @@
 
 #include "click_marking.h"
 #include "click_position.h"
-#include "wx_progress_bar.h"
 #include "main_window.h"
+#include "wx_progress_bar.h"
 #include "wx_styled_surface.h"
 
 wxBEGIN_EVENT_TABLE(EditorTextCtrl, wxTextCtrl)

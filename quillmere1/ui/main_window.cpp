@@ -7,7 +7,6 @@
 #include "analyse_text.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
-#include "wx_progress_bar.h"
 #include "help_dialog.h"
 #include "open_in_shell.h"
 #include "program_art.h"
@@ -15,6 +14,7 @@
 #include "top_list_text_ctrl.h"
 #include "web_addresses.h"
 #include "window_ids.h"
+#include "wx_progress_bar.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "click_position.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
-#include "wx_progress_bar.h"
 #include "main_window.h"
+#include "wx_progress_bar.h"
 
 wxBEGIN_EVENT_TABLE(TopListTextCtrl, wxTextCtrl)
   EVT_LEFT_DOWN(TopListTextCtrl::OnColumnLeftDown)
