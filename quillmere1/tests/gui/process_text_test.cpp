@@ -48,6 +48,20 @@ TEST_F(MainWindowTest, ProcessPaintsASmallRepetitionListsItAndCountsTheText) {
   EXPECT_EQ(Gauge().GetValue(), 0);
 }
 
+TEST_F(MainWindowTest, ProcessOnAnEmptyEditorEmptiesTheColumns) {
+  OpenShownWindow();
+  PressProcess();
+  ASSERT_NE(Column(0).GetValue(), "");
+  Editor().SetValue("");
+
+  const std::string message = PressProcess();
+
+  EXPECT_EQ(message,
+            "Text processed. \n 1 words\n 0 letters (without spaces)\n"
+            " 0 letters (including spaces) \n");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Column(k).GetValue(), "") << k;
+}
+
 TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   std::string novel = ReadFileBytes(QM_SHARED_DIR "/corpus/pride-and-prejudice.en.txt");
   ASSERT_GT(novel.size(), 100000u);
