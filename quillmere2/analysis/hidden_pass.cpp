@@ -26,10 +26,11 @@ std::optional<Rgb> HiddenPassColour(Rgb current, const std::string& word, const 
 void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& editor,
                    const Configuration& config) {
   const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kHiddenPeriod);
   CutIntoWords(
       text,
       [&](int p) {
-        if (TakeProgressStep(kHiddenPeriod)) ShowProgress(gauge, 0.9 + 0.1 * p / length);
+        if (steps.Take()) ShowProgress(gauge, 0.9 + 0.1 * p / length);
       },
       [&](const std::string& word, int start, int end) {
         // The second byte tells the word's colour; for a one-byte word that is the byte after it.

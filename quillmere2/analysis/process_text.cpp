@@ -125,10 +125,11 @@ void HandleWord(const std::string& word, int start, const Configuration& config,
 Findings Scan(const std::string& text, const Configuration& config, ProgressGauge& gauge) {
   Findings findings;
   const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kScanPeriod);
   CutIntoWords(
       text,
       [&](int p) {
-        if (TakeProgressStep(kScanPeriod)) ShowProgress(gauge, p * 0.5 / length);
+        if (steps.Take()) ShowProgress(gauge, p * 0.5 / length);
         if (config.m_phrasesActive != 0) FindPhrasesAt(text, p, config, findings);
       },
       [&](const std::string& word, int start, int) { HandleWord(word, start, config, findings); });
@@ -139,8 +140,9 @@ Findings Scan(const std::string& text, const Configuration& config, ProgressGaug
 template <typename RangeOf>
 void PaintPass(TextSurface& editor, ProgressGauge& gauge, std::size_t count, double base, Rgb colour,
                RangeOf rangeOf) {
+  ProgressSteps steps(kPaintPeriod);
   for (std::size_t k = 0; k < count; ++k) {
-    if (TakeProgressStep(kPaintPeriod)) {
+    if (steps.Take()) {
       ShowProgress(gauge, static_cast<double>(k) * 0.1 / static_cast<double>(count) + base);
     }
     const auto [from, to] = rangeOf(k);

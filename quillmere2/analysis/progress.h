@@ -8,8 +8,39 @@
 int GetProgressTick();
 void SetProgressTick(int tick);
 
-// Counts one step; true when the step falls on the pass's period and the gauge should move.
-bool TakeProgressStep(int period);
+// The steps of one pass on the shared counter. A pass takes a step at every byte of a novel,
+// so the next step that moves the gauge is worked out once per move instead of dividing the
+// counter at every step. The pass's steps reach the shared counter when the pass ends.
+class ProgressSteps {
+ public:
+  explicit ProgressSteps(int period);
+  ~ProgressSteps() { SetProgressTick(m_tick); }
+  ProgressSteps(const ProgressSteps&) = delete;
+  ProgressSteps& operator=(const ProgressSteps&) = delete;
+
+  // Counts one step; true when the counter stood on a multiple of the period before it, and
+  // the gauge should move.
+  bool Take() {
+    m_tick = NextTick(m_tick);
+    if (m_stepsBeforeMove != 0) {
+      --m_stepsBeforeMove;
+      return false;
+    }
+    m_stepsBeforeMove = StepsBeforeMove(m_tick, m_period);
+    return true;
+  }
+
+ private:
+  // A long session can run the counter past the largest int: it wraps instead of overflowing.
+  static int NextTick(int tick) { return static_cast<int>(static_cast<unsigned>(tick) + 1u); }
+  // Steps that leave the gauge alone before the counter, starting at `tick`, stands on a
+  // multiple of the period.
+  static int StepsBeforeMove(int tick, int period);
+
+  int m_period;
+  int m_tick;
+  int m_stepsBeforeMove;
+};
 
 // Shows a fraction of the work on the gauge the way the gauge has always shown it: the
 // fraction is kept in single precision, so 0.7 shows as 69 and 0.9 as 89.

@@ -31,10 +31,11 @@ void MarkWord(const std::string& word, const Configuration& config, TextSurface&
               const std::string& text, bool undo, ProgressGauge& gauge, float progressBase,
               float progressSpan) {
   const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kMarkPeriod);
   CutIntoWords(
       text,
       [&](int p) {
-        if (TakeProgressStep(kMarkPeriod)) {
+        if (steps.Take()) {
           ShowProgress(gauge, static_cast<double>(progressBase) + static_cast<double>(progressSpan) * p / length);
         }
       },
