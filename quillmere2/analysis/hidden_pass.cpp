@@ -10,7 +10,7 @@ namespace {
 constexpr int kHiddenPeriod = 2000;
 
 // The colour a word takes, or nothing when it keeps its colour.
-std::optional<Rgb> HiddenPassColour(Rgb current, const std::string& word, const Configuration& config) {
+std::optional<Rgb> HiddenPassColour(Rgb current, std::string_view word, const Configuration& config) {
   using namespace HighlightScheme;
   const std::optional<HighlightKind> kind = FindKind(current, Kinds);
   const std::optional<HighlightKind> hiddenKind = FindKind(current, HiddenKinds);
@@ -32,7 +32,7 @@ void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& e
       [&](int p) {
         if (steps.Take()) ShowProgress(gauge, 0.9 + 0.1 * p / length);
       },
-      [&](const std::string& word, int start, int end) {
+      [&](std::string_view word, int start, int end) {
         // The second byte tells the word's colour; for a one-byte word that is the byte after it.
         const std::optional<Rgb> colour = HiddenPassColour(editor.GetBackground(start + 1), word, config);
         if (colour) editor.PaintBackground(start, end, *colour);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxHeadlines = 101;
 
-void AppendHeadline(std::string& text, int count, const std::string& form) {
+void AppendHeadline(std::string& text, int count, std::string_view form) {
   char number[16];
   std::snprintf(number, sizeof number, "%3d", count);
   text += number;
@@ -17,7 +18,7 @@ void AppendHeadline(std::string& text, int count, const std::string& form) {
   text += '\n';
 }
 
-void AppendSimilarForm(std::string& text, const std::string& form) {
+void AppendSimilarForm(std::string& text, std::string_view form) {
   text += "       ";
   text += form;
   text += '\n';
@@ -27,13 +28,13 @@ void AppendSimilarForm(std::string& text, const std::string& form) {
 
 std::string BuildTopListText(const WordTable& table, const Configuration& config) {
   struct Ranked {
-    const std::string* form;
+    std::string_view form;
     int count;
     bool consumed;
   };
   std::vector<Ranked> ranked;
   ranked.reserve(table.size());
-  for (const auto& [form, record] : table) ranked.push_back({&form, record.m_count, false});
+  table.ForEach([&](const WordRecord& record) { ranked.push_back({record.m_form, record.m_count, false}); });
   // Equal counts keep the byte order of their forms.
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return a.count > b.count; });
@@ -42,11 +43,11 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
   int headlines = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     if (ranked[i].consumed) continue;
-    AppendHeadline(text, ranked[i].count, *ranked[i].form);
+    AppendHeadline(text, ranked[i].count, ranked[i].form);
     if (++headlines >= kMaxHeadlines) break;
     for (std::size_t j = i + 1; j < ranked.size(); ++j) {
-      if (ranked[j].consumed || !IsSimilarWord(*ranked[i].form, *ranked[j].form, config)) continue;
-      AppendSimilarForm(text, *ranked[j].form);
+      if (ranked[j].consumed || !IsSimilarWord(ranked[i].form, ranked[j].form, config)) continue;
+      AppendSimilarForm(text, ranked[j].form);
       ranked[j].consumed = true;
     }
   }

@@ -1,19 +1,120 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 // What a run knows of one word form.
 struct WordRecord {
-  int m_length = 0;  // bytes of the form
-  int m_count = 0;   // occurrences credited: its own and those of similar forms
+  std::string_view m_form;  // the form's bytes, which outlive the table
+  int m_count = 0;          // occurrences credited: its own and those of similar forms
   // Starts of the last credited occurrences; slot k takes the occurrence credited when
   // m_count modulo the ring size was k; -1 until written.
   std::vector<int> m_startRing;
 };
 
-// Word forms in byte order (unsigned bytes, a prefix before its extensions). Transparent
-// comparison lets a prefix range be found without building a key.
-using WordTable = std::map<std::string, WordRecord, std::less<>>;
+// Word forms in byte order (unsigned bytes, a prefix before its extensions). A novel asks the
+// table for its prefix ranges at every word, so the forms are grouped by their first two bytes,
+// each group kept sorted, and a form is compared by its first eight bytes as one number before
+// its bytes are compared at all.
+class WordTable {
+ public:
+  explicit WordTable(int ringSize) : m_ringSize(ringSize), m_groupOf(kGroupKeys, kNoGroup) {}
+
+  std::size_t size() const { return m_records.size(); }
+
+  // Adds `form` (not empty) with a count of 0 and an empty ring when it is missing.
+  void Add(std::string_view form) {
+    const Key key(form);
+    std::vector<Member>& group = GroupOf(form);
+    const auto at = std::lower_bound(group.begin(), group.end(), key, Before{*this});
+    if (at != group.end() && at->head == key.head && m_records[at->record].m_form == form) return;
+    group.insert(at, {key.head, static_cast<std::uint32_t>(m_records.size())});
+    m_records.push_back({form, 0, std::vector<int>(static_cast<std::size_t>(m_ringSize), -1)});
+  }
+
+  // Calls visit(record) for every form that begins with `prefix` (not empty), in byte order.
+  template <typename Visit>
+  void VisitPrefix(std::string_view prefix, Visit&& visit) {
+    const Key key(prefix);
+    // The forms that continue a one-byte prefix fill the 256 groups after its own.
+    const std::size_t firstGroup = GroupKey(prefix);
+    const std::size_t lastGroup = prefix.size() == 1 ? firstGroup + 256 : firstGroup;
+    for (std::size_t groupKey = firstGroup; groupKey <= lastGroup; ++groupKey) {
+      if (m_groupOf[groupKey] == kNoGroup) continue;
+      const std::vector<Member>& group = m_groups[m_groupOf[groupKey]];
+      for (auto it = std::lower_bound(group.begin(), group.end(), key, Before{*this});
+           it != group.end() && StartsWith(*it, key); ++it) {
+        visit(m_records[it->record]);
+      }
+    }
+  }
+
+  // Calls visit(record) for every form in byte order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (std::uint32_t group : m_groupOf) {
+      if (group == kNoGroup) continue;
+      for (const Member& member : m_groups[group]) visit(m_records[member.record]);
+    }
+  }
+
+ private:
+  // A string with its first eight bytes as one number, the first byte highest and missing bytes
+  // zero: word bytes are never zero, so the numbers of two forms are in the forms' byte order,
+  // and only forms that share eight bytes are compared byte by byte.
+  struct Key {
+    explicit Key(std::string_view bytes) : text(bytes) {
+      for (std::size_t i = 0; i < 8; ++i) {
+        head = head << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+      }
+      if (bytes.size() < 8) headMask = ~(~std::uint64_t{0} >> (8 * bytes.size()));
+    }
+    std::string_view text;
+    std::uint64_t head = 0;
+    std::uint64_t headMask = ~std::uint64_t{0};  // the bits of the head that the text fills
+  };
+
+  struct Member {
+    std::uint64_t head;  // of the form, as in Key
+    std::uint32_t record;
+  };
+
+  struct Before {
+    const WordTable& table;
+    bool operator()(const Member& member, const Key& key) const {
+      if (member.head != key.head) return member.head < key.head;
+      return table.m_records[member.record].m_form < key.text;
+    }
+  };
+
+  bool StartsWith(const Member& member, const Key& prefix) const {
+    return (member.head & prefix.headMask) == prefix.head &&
+           (prefix.text.size() <= 8 || m_records[member.record].m_form.starts_with(prefix.text));
+  }
+
+  // A one-byte form b has the key 257 b, a longer form beginning with b c the key 257 b + 1 + c:
+  // the keys are in the byte order of the forms.
+  static constexpr std::size_t kGroupKeys = 256 * 257;
+  static constexpr std::uint32_t kNoGroup = UINT32_MAX;
+  static std::size_t GroupKey(std::string_view form) {
+    const std::size_t first = static_cast<unsigned char>(form[0]);
+    return form.size() == 1 ? 257 * first : 257 * first + 1 + static_cast<unsigned char>(form[1]);
+  }
+
+  std::vector<Member>& GroupOf(std::string_view form) {
+    std::uint32_t& group = m_groupOf[GroupKey(form)];
+    if (group == kNoGroup) {
+      group = static_cast<std::uint32_t>(m_groups.size());
+      m_groups.emplace_back();
+    }
+    return m_groups[group];
+  }
+
+  int m_ringSize;
+  std::vector<WordRecord> m_records;            // in order of addition
+  std::vector<std::uint32_t> m_groupOf;         // by group key: index into m_groups
+  std::vector<std::vector<Member>> m_groups;    // the forms of each group, in byte order
+};

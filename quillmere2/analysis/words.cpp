@@ -63,14 +63,14 @@ int CountWords(const std::string& text) {
   return count;
 }
 
-int FindPartInWord(const std::string& word, const WordList& list) {
+int FindPartInWord(std::string_view word, const WordList& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (word.find(list[i]) != std::string::npos) return static_cast<int>(i);
   }
   return -1;
 }
 
-int FindWordInList(const std::string& word, const WordList& list, const Configuration& config,
+int FindWordInList(std::string_view word, const WordList& list, const Configuration& config,
                    bool exact) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (exact ? list[i] == word : IsSimilarWord(word, list[i], config)) return static_cast<int>(i);
@@ -91,7 +91,7 @@ int FindWordEnd(const std::string& text, int position) {
   return end;
 }
 
-bool IsSimilarWord(const std::string& a, const std::string& b, const Configuration& config) {
+bool IsSimilarWord(std::string_view a, std::string_view b, const Configuration& config) {
   if (config.m_sameActive == 0) return a == b;
   const auto mismatch = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin());
   const int prefix = static_cast<int>(mismatch.first - a.begin());
