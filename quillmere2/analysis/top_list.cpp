@@ -1,6 +1,7 @@
 #include "top_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ void AppendHeadline(std::string& text, int count, std::string_view form) {
   text += form;
   text += '\n';
 }
+
+std::size_t FirstByte(std::string_view form) { return static_cast<unsigned char>(form[0]); }
 
 void AppendSimilarForm(std::string& text, std::string_view form) {
   text += "       ";
@@ -39,16 +42,24 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return a.count > b.count; });
 
+  // A form similar to a headline begins with the headline's first byte (the common beginning
+  // must exceed a share of 0 % or more), so its similar forms are looked for among the later
+  // forms of that byte only.
+  std::array<std::vector<std::size_t>, 256> byFirstByte;  // positions in `ranked`, ascending
+  for (std::size_t i = 0; i < ranked.size(); ++i) byFirstByte[FirstByte(ranked[i].form)].push_back(i);
+
   std::string text;
   int headlines = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     if (ranked[i].consumed) continue;
     AppendHeadline(text, ranked[i].count, ranked[i].form);
     if (++headlines >= kMaxHeadlines) break;
-    for (std::size_t j = i + 1; j < ranked.size(); ++j) {
-      if (ranked[j].consumed || !IsSimilarWord(ranked[i].form, ranked[j].form, config)) continue;
-      AppendSimilarForm(text, ranked[j].form);
-      ranked[j].consumed = true;
+    const std::vector<std::size_t>& sameFirstByte = byFirstByte[FirstByte(ranked[i].form)];
+    for (auto j = std::upper_bound(sameFirstByte.begin(), sameFirstByte.end(), i); j != sameFirstByte.end(); ++j) {
+      Ranked& later = ranked[*j];
+      if (later.consumed || !IsSimilarWord(ranked[i].form, later.form, config)) continue;
+      AppendSimilarForm(text, later.form);
+      later.consumed = true;
     }
   }
   return text;
