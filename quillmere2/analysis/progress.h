@@ -14,32 +14,27 @@ void SetProgressTick(int tick);
 class ProgressSteps {
  public:
   explicit ProgressSteps(int period);
-  ~ProgressSteps() { SetProgressTick(m_tick); }
+  ~ProgressSteps();
   ProgressSteps(const ProgressSteps&) = delete;
   ProgressSteps& operator=(const ProgressSteps&) = delete;
 
   // Counts one step; true when the counter stood on a multiple of the period before it, and
   // the gauge should move.
   bool Take() {
-    m_tick = NextTick(m_tick);
     if (m_stepsBeforeMove != 0) {
       --m_stepsBeforeMove;
       return false;
     }
-    m_stepsBeforeMove = StepsBeforeMove(m_tick, m_period);
+    Move();
     return true;
   }
 
  private:
-  // A long session can run the counter past the largest int: it wraps instead of overflowing.
-  static int NextTick(int tick) { return static_cast<int>(static_cast<unsigned>(tick) + 1u); }
-  // Steps that leave the gauge alone before the counter, starting at `tick`, stands on a
-  // multiple of the period.
-  static int StepsBeforeMove(int tick, int period);
+  void Move();
 
   int m_period;
-  int m_tick;
-  int m_stepsBeforeMove;
+  int m_moveTick;         // the counter's value at the next step that moves the gauge
+  int m_stepsBeforeMove;  // steps to take before that one
 };
 
 // Shows a fraction of the work on the gauge the way the gauge has always shown it: the

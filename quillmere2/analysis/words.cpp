@@ -72,7 +72,11 @@ int FindPartInWord(std::string_view word, const WordList& list) {
 
 int FindWordInList(std::string_view word, const WordList& list, const Configuration& config,
                    bool exact) {
+  // An item similar to the word begins with the word's first byte when the common beginning
+  // must exceed a share of 0 % or more; that byte is cheaper to look at than the similarity.
+  const bool firstByteDecides = !exact && config.m_samePercent >= 0 && !word.empty();
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (firstByteDecides && (list[i].empty() || list[i][0] != word[0])) continue;
     if (exact ? list[i] == word : IsSimilarWord(word, list[i], config)) return static_cast<int>(i);
   }
   return -1;
