@@ -104,8 +104,7 @@ std::size_t CreditedBeginning(std::string_view word, const Configuration& config
 
 // Counts an occurrence of a word that passed the skip test.
 void CountOccurrence(std::string_view word, int start, const Configuration& config, Findings& findings) {
-  findings.table.Add(word);
-  findings.table.VisitPrefix(word.substr(0, CreditedBeginning(word, config)), [&](WordRecord& entry) {
+  findings.table.AddAndVisitPrefix(word, CreditedBeginning(word, config), [&](WordRecord& entry) {
     if (IsSimilarWord(word, entry.m_form, config)) Credit(entry, start, config, findings);
   });
 }

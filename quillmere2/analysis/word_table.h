@@ -25,29 +25,29 @@ class WordTable {
 
   std::size_t size() const { return m_records.size(); }
 
-  // Adds `form` (not empty) with a count of 0 and an empty ring when it is missing.
-  void Add(std::string_view form) {
-    const Key key(form);
-    std::vector<Member>& group = GroupOf(form);
-    const auto at = std::lower_bound(group.begin(), group.end(), key, Before{*this});
-    if (at != group.end() && at->head == key.head && m_records[at->record].m_form == form) return;
-    group.insert(at, {key.head, static_cast<std::uint32_t>(m_records.size())});
-    m_records.push_back({form, 0, std::vector<int>(static_cast<std::size_t>(m_ringSize), -1)});
-  }
-
-  // Calls visit(record) for every form that begins with `prefix` (not empty), in byte order.
+  // Adds `form` (word bytes, not empty) with a count of 0 and an empty ring when it is missing,
+  // then calls visit(record) for every form that begins with the first `prefixLength` bytes of
+  // `form`, in byte order, the form itself among them. The prefix is the whole form or two
+  // bytes or longer.
   template <typename Visit>
-  void VisitPrefix(std::string_view prefix, Visit&& visit) {
-    const Key key(prefix);
-    // The forms that continue a one-byte prefix fill the 256 groups after its own.
-    const std::size_t firstGroup = GroupKey(prefix);
-    const std::size_t lastGroup = prefix.size() == 1 ? firstGroup + 256 : firstGroup;
-    for (std::size_t groupKey = firstGroup; groupKey <= lastGroup; ++groupKey) {
-      if (m_groupOf[groupKey] == kNoGroup) continue;
-      const std::vector<Member>& group = m_groups[m_groupOf[groupKey]];
-      for (auto it = std::lower_bound(group.begin(), group.end(), key, Before{*this});
-           it != group.end() && StartsWith(*it, key); ++it) {
-        visit(m_records[it->record]);
+  void AddAndVisitPrefix(std::string_view form, std::size_t prefixLength, Visit&& visit) {
+    const Key key(form);
+    const Key prefix(form.substr(0, prefixLength));
+    std::vector<Member>& group = GroupOf(form);
+    auto it = LowerBound(group, key);
+    if (it == group.end() || it->head != key.head || m_records[it->record].m_form != form) {
+      it = group.insert(it, {key.head, static_cast<std::uint32_t>(m_records.size())});
+      m_records.push_back({form, 0, std::vector<int>(static_cast<std::size_t>(m_ringSize), -1)});
+    }
+    // The form lies inside the range of its prefix, a few forms after the range's start.
+    while (it != group.begin() && StartsWith(*(it - 1), prefix)) --it;
+    for (; it != group.end() && StartsWith(*it, prefix); ++it) visit(m_records[it->record]);
+    // A one-byte form stands alone in its group; the forms that continue it fill the next 256
+    // groups, whole.
+    if (form.size() == 1) {
+      for (std::size_t next = GroupKey(form) + 1; next <= GroupKey(form) + 256; ++next) {
+        if (m_groupOf[next] == kNoGroup) continue;
+        for (const Member& member : m_groups[m_groupOf[next]]) visit(m_records[member.record]);
       }
     }
   }
@@ -82,13 +82,14 @@ class WordTable {
     std::uint32_t record;
   };
 
-  struct Before {
-    const WordTable& table;
-    bool operator()(const Member& member, const Key& key) const {
-      if (member.head != key.head) return member.head < key.head;
-      return table.m_records[member.record].m_form < key.text;
-    }
-  };
+  // The first member of a group that is not before `key`: a search over the heads, then a step
+  // over the few members that share the key's head and are still before it.
+  std::vector<Member>::iterator LowerBound(std::vector<Member>& group, const Key& key) const {
+    auto it = std::lower_bound(group.begin(), group.end(), key.head,
+                               [](const Member& member, std::uint64_t head) { return member.head < head; });
+    while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text) ++it;
+    return it;
+  }
 
   bool StartsWith(const Member& member, const Key& prefix) const {
     return (member.head & prefix.headMask) == prefix.head &&

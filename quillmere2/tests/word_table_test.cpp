@@ -19,20 +19,36 @@ const std::vector<std::string>& Forms() {
   return forms;
 }
 
-WordTable TableOf(const std::vector<std::string>& forms) {
-  WordTable table(2);
-  for (const std::string& form : forms) table.Add(form);
-  return table;
-}
-
-std::vector<std::string> Visited(WordTable& table, std::string_view prefix) {
+// The forms visited for a prefix of a form.
+std::vector<std::string> Visited(WordTable& table, const std::string& form, std::size_t prefixLength) {
   std::vector<std::string> visited;
-  table.VisitPrefix(prefix, [&](const WordRecord& record) { visited.emplace_back(record.m_form); });
+  table.AddAndVisitPrefix(form, prefixLength,
+                          [&](const WordRecord& record) { visited.emplace_back(record.m_form); });
   return visited;
 }
 
+// Every visit, also the one that adds a form, sees exactly the forms added so far that begin
+// with the prefix, in the order of a byte-ordered set.
+TEST(WordTable, VisitsTheFormsThatBeginWithAPrefixInByteOrder) {
+  WordTable table(2);
+  std::set<std::string> added;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& form : Forms()) {
+      added.insert(form);
+      for (std::size_t length = form.size() == 1 ? 1 : 2; length <= form.size(); ++length) {
+        std::vector<std::string> expected;
+        for (const std::string& other : added) {
+          if (other.starts_with(form.substr(0, length))) expected.push_back(other);
+        }
+        EXPECT_EQ(Visited(table, form, length), expected) << form << " " << length;
+      }
+    }
+  }
+}
+
 TEST(WordTable, HoldsEachFormOnceInByteOrder) {
-  WordTable table = TableOf(Forms());
+  WordTable table(2);
+  for (const std::string& form : Forms()) Visited(table, form, form.size());
   const std::set<std::string> expected(Forms().begin(), Forms().end());
   std::vector<std::string> forms;
   table.ForEach([&](const WordRecord& record) { forms.emplace_back(record.m_form); });
@@ -40,32 +56,13 @@ TEST(WordTable, HoldsEachFormOnceInByteOrder) {
   EXPECT_EQ(table.size(), expected.size());
 }
 
-// The forms visited for a prefix are exactly those of the byte-ordered set that begin with it.
-TEST(WordTable, VisitsTheFormsThatBeginWithAPrefixInByteOrder) {
-  WordTable table = TableOf(Forms());
-  const std::set<std::string> ordered(Forms().begin(), Forms().end());
-  std::set<std::string> prefixes = {"zz", "abcdefghz", "abcdefghijk", "abcdefghijklm", "c", "\xe9", "ab\xfe"};
-  for (const std::string& form : Forms()) {
-    for (std::size_t length = 1; length <= form.size(); ++length) prefixes.insert(form.substr(0, length));
-  }
-  for (const std::string& prefix : prefixes) {
-    std::vector<std::string> expected;
-    for (const std::string& form : ordered) {
-      if (form.starts_with(prefix)) expected.push_back(form);
-    }
-    EXPECT_EQ(Visited(table, prefix), expected) << prefix;
-  }
-}
-
 TEST(WordTable, AddingAFormAgainKeepsItsRecord) {
   WordTable table(3);
-  table.Add("maison");
-  table.VisitPrefix("maison", [](WordRecord& record) {
+  table.AddAndVisitPrefix("maison", 6, [](WordRecord& record) {
     ++record.m_count;
     record.m_startRing[0] = 7;
   });
-  table.Add("maison");
-  table.VisitPrefix("maison", [](const WordRecord& record) {
+  table.AddAndVisitPrefix("maison", 6, [](const WordRecord& record) {
     EXPECT_EQ(record.m_count, 1);
     EXPECT_EQ(record.m_startRing, (std::vector<int>{7, -1, -1}));
   });
