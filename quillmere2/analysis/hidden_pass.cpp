@@ -12,6 +12,8 @@ constexpr int kHiddenPeriod = 2000;
 // The colour a word takes, or nothing when it keeps its colour.
 std::optional<Rgb> HiddenPassColour(Rgb current, std::string_view word, const Configuration& config) {
   using namespace HighlightScheme;
+  // Most words of a text are white.
+  if (current == White) return std::nullopt;
   const std::optional<HighlightKind> kind = FindKind(current, Kinds);
   const std::optional<HighlightKind> hiddenKind = FindKind(current, HiddenKinds);
   if (!kind && !hiddenKind) return std::nullopt;
