@@ -67,10 +67,11 @@ class WordTable {
   // and only forms that share eight bytes are compared byte by byte.
   struct Key {
     explicit Key(std::string_view bytes) : text(bytes) {
-      for (std::size_t i = 0; i < 8; ++i) {
-        head = head << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+      const std::size_t filled = std::min<std::size_t>(bytes.size(), 8);
+      for (std::size_t i = 0; i < filled; ++i) {
+        head |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (56 - 8 * i);
       }
-      if (bytes.size() < 8) headMask = ~(~std::uint64_t{0} >> (8 * bytes.size()));
+      if (filled < 8) headMask = ~(~std::uint64_t{0} >> (8 * filled));
     }
     std::string_view text;
     std::uint64_t head = 0;
@@ -85,8 +86,15 @@ class WordTable {
   // The first member of a group that is not before `key`: a search over the heads, then a step
   // over the few members that share the key's head and are still before it.
   std::vector<Member>::iterator LowerBound(std::vector<Member>& group, const Key& key) const {
-    auto it = std::lower_bound(group.begin(), group.end(), key.head,
-                               [](const Member& member, std::uint64_t head) { return member.head < head; });
+    // Halving without a branch on the comparison: its outcome cannot be predicted.
+    const Member* first = group.data();
+    std::size_t count = group.size();
+    while (count > 1) {
+      const std::size_t half = count / 2;
+      first = first[half].head < key.head ? first + half : first;
+      count -= half;
+    }
+    auto it = group.begin() + (first - group.data()) + (count == 1 && first->head < key.head ? 1 : 0);
     while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text) ++it;
     return it;
   }
