@@ -23,6 +23,10 @@ std::optional<Rgb> HiddenPassColour(Rgb current, std::string_view word, const Co
   return std::nullopt;
 }
 
+void ShowHiddenPassProgress(ProgressGauge& gauge, int p, double length) {
+  ShowProgress(gauge, 0.9 + 0.1 * p / length);
+}
+
 }  // namespace
 
 void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& editor,
@@ -32,11 +36,24 @@ void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& e
   CutIntoWords(
       text,
       [&](int p) {
-        if (steps.Take()) ShowProgress(gauge, 0.9 + 0.1 * p / length);
+        if (steps.Take()) ShowHiddenPassProgress(gauge, p, length);
       },
       [&](std::string_view word, int start, int end) {
         // The second byte tells the word's colour; for a one-byte word that is the byte after it.
         const std::optional<Rgb> colour = HiddenPassColour(editor.GetBackground(start + 1), word, config);
         if (colour) editor.PaintBackground(start, end, *colour);
       });
+}
+
+void ProcessHiddenAfterPainting(const std::string& text, ProgressGauge& gauge, TextSurface& editor,
+                                const Configuration& config) {
+  if (!config.m_hiddenWords.empty()) {
+    ProcessHidden(text, gauge, editor, config);
+    return;
+  }
+  const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kHiddenPeriod);
+  for (int p = 0; p < static_cast<int>(text.size()); ++p) {
+    if (steps.Take()) ShowHiddenPassProgress(gauge, p, length);
+  }
 }

@@ -176,7 +176,7 @@ void ProcessText(const Configuration& config, ProgressGauge& gauge, std::string&
   {
     QuietRepaint quiet(editor);
     PaintFindings(editor, gauge, text, findings);
-    ProcessHidden(text, gauge, editor, config);
+    ProcessHiddenAfterPainting(text, gauge, editor, config);
   }
   topListText = BuildTopListText(findings.table, config);
   gauge.SetValue(0);
