@@ -13,8 +13,11 @@ void SetProgressTick(int tick);
 // counter at every step. The pass's steps reach the shared counter when the pass ends.
 class ProgressSteps {
  public:
-  explicit ProgressSteps(int period);
-  ~ProgressSteps();
+  explicit ProgressSteps(int period)
+      : m_period(period), m_stepsBeforeMove(StepsBeforeMove(GetProgressTick(), period)),
+        m_moveTick(AddSteps(GetProgressTick(), m_stepsBeforeMove)) {}
+  // The counter stands as many steps before the next move as are left to take.
+  ~ProgressSteps() { SetProgressTick(AddSteps(m_moveTick, -m_stepsBeforeMove)); }
   ProgressSteps(const ProgressSteps&) = delete;
   ProgressSteps& operator=(const ProgressSteps&) = delete;
 
@@ -25,16 +28,25 @@ class ProgressSteps {
       --m_stepsBeforeMove;
       return false;
     }
-    Move();
+    const int next = AddSteps(m_moveTick, 1);
+    m_stepsBeforeMove = StepsBeforeMove(next, m_period);
+    m_moveTick = AddSteps(next, m_stepsBeforeMove);
     return true;
   }
 
  private:
-  void Move();
+  // A long session can run the counter past the largest int: it wraps instead of overflowing.
+  static int AddSteps(int tick, int steps) {
+    return static_cast<int>(static_cast<unsigned>(tick) + static_cast<unsigned>(steps));
+  }
+  // Steps that leave the gauge alone before the counter, starting at `tick`, stands on a
+  // multiple of the period.
+  static int StepsBeforeMove(int tick, int period);
 
+  // Nothing of the object leaves it, so a pass's loop can keep the count in a register.
   int m_period;
-  int m_moveTick;         // the counter's value at the next step that moves the gauge
-  int m_stepsBeforeMove;  // steps to take before that one
+  int m_stepsBeforeMove;  // steps to take before the one that moves the gauge
+  int m_moveTick;         // the counter's value at that step
 };
 
 // Shows a fraction of the work on the gauge the way the gauge has always shown it: the
