@@ -55,7 +55,8 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
     AppendHeadline(text, ranked[i].count, ranked[i].form);
     if (++headlines >= kMaxHeadlines) break;
     const std::vector<std::size_t>& sameFirstByte = byFirstByte[FirstByte(ranked[i].form)];
-    for (auto j = std::upper_bound(sameFirstByte.begin(), sameFirstByte.end(), i); j != sameFirstByte.end(); ++j) {
+    const auto firstLater = std::upper_bound(sameFirstByte.begin(), sameFirstByte.end(), i);
+    for (auto j = firstLater; j != sameFirstByte.end(); ++j) {
       Ranked& later = ranked[*j];
       if (later.consumed || !IsSimilarWord(ranked[i].form, later.form, config)) continue;
       AppendSimilarForm(text, later.form);

@@ -21,6 +21,7 @@ struct WordRecord {
 // its bytes are compared at all.
 class WordTable {
  public:
+  // Every record's ring has `ringSize` slots.
   explicit WordTable(int ringSize) : m_ringSize(ringSize), m_groupOf(kGroupKeys, kNoGroup) {}
 
   std::size_t size() const { return m_records.size(); }

@@ -67,8 +67,8 @@ TEST(Progress, StepsMoveWhereTheCounterIsAMultipleOfThePeriod) {
       }
     }
     EXPECT_EQ(moved, expected) << c.tickBefore << " / " << c.period;
-    EXPECT_EQ(GetProgressTick(), static_cast<int>(static_cast<unsigned>(c.tickBefore) + static_cast<unsigned>(c.steps)))
-        << c.tickBefore;
+    const unsigned tickAfter = static_cast<unsigned>(c.tickBefore) + static_cast<unsigned>(c.steps);
+    EXPECT_EQ(GetProgressTick(), static_cast<int>(tickAfter)) << c.tickBefore;
   }
 }
 

@@ -140,7 +140,8 @@ TEST(Words, ListLookupFindsTheFirstSimilarItem) {
         if (IsSimilarWord(word, list[i], config)) expected = static_cast<int>(i);
       }
       EXPECT_EQ(FindWordInList(word, list, config, false), expected)
-          << word << " " << config.m_sameActive << "/" << config.m_sameNbLetters << "/" << config.m_samePercent;
+          << word << " " << config.m_sameActive << "/" << config.m_sameNbLetters << "/"
+          << config.m_samePercent;
     }
   }
 }
