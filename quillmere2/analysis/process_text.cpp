@@ -95,12 +95,16 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
 
 // How many first bytes of the word every form it credits begins with. An occurrence credits
 // only forms that share its first two bytes (any third byte, 0xFF included). A similar form
-// other than the word itself shares at least m_sameNbLetters bytes with it, and without the
-// similar-words option only the word itself is similar, so the forms to compare lie in the
+// other than the word itself shares with it at least m_sameNbLetters bytes and more than
+// m_samePercent % of the longer one's bytes, so more than that share of the word's own; without
+// the similar-words option only the word itself is similar. The forms to compare lie in the
 // narrower range of those bytes.
 std::size_t CreditedBeginning(std::string_view word, const Configuration& config) {
   if (config.m_sameActive == 0) return word.size();
-  return std::min(word.size(), static_cast<std::size_t>(std::max(2, config.m_sameNbLetters)));
+  const auto length = static_cast<long long>(word.size());
+  const long long share = length * config.m_samePercent / 100 + 1;
+  const long long shared = std::max({2LL, static_cast<long long>(config.m_sameNbLetters), share});
+  return static_cast<std::size_t>(std::min(length, shared));
 }
 
 // Counts an occurrence of a word that passed the skip test.
