@@ -22,8 +22,7 @@ struct PhraseMatch {
   int length;
 };
 
-// Everything one scan finds; the marks are word starts, painted to the end of their word. The
-// table's forms are views into the scanned text.
+// Everything one scan finds; the marks are word starts, painted to the end of their word.
 struct Findings {
   explicit Findings(const Configuration& config) : table(config.m_distantNb) {}
   WordTable table;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // What a run knows of one word form.
 struct WordRecord {
-  std::string_view m_form;  // the form's bytes, which outlive the table
-  int m_count = 0;          // occurrences credited: its own and those of similar forms
+  std::string m_form;  // held here, so a short form is compared without a trip into the text
+  int m_count = 0;     // occurrences credited: its own and those of similar forms
   // Starts of the last credited occurrences; slot k takes the occurrence credited when
   // m_count modulo the ring size was k; -1 until written.
   std::vector<int> m_startRing;
@@ -38,7 +39,8 @@ class WordTable {
     auto it = LowerBound(group, key);
     if (it == group.end() || it->head != key.head || m_records[it->record].m_form != form) {
       it = group.insert(it, {key.head, static_cast<std::uint32_t>(m_records.size())});
-      m_records.push_back({form, 0, std::vector<int>(static_cast<std::size_t>(m_ringSize), -1)});
+      const std::vector<int> emptyRing(static_cast<std::size_t>(m_ringSize), -1);
+      m_records.push_back({std::string(form), 0, emptyRing});
     }
     // The form lies inside the range of its prefix, a few forms after the range's start.
     while (it != group.begin() && StartsWith(*(it - 1), prefix)) --it;
