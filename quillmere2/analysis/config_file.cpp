@@ -32,21 +32,6 @@ std::string LineBytes(const wxString& text) {
   return std::string(bytes.data(), bytes.length());
 }
 
-// atoi without its undefined behaviour: a number beyond 32 bits gives the nearest bound.
-int ParseSaturatedInt(const std::string& text) {
-  std::size_t at = 0;
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (at < text.size() && isSpace(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long magnitude = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    magnitude = std::min(magnitude * 10 + (text[at] - '0'), limit);
-  }
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
 std::string IntLine(const char* key, int value) {
   return std::string(key) + kKeySeparator + std::to_string(value) + "\n";
 }
@@ -94,6 +79,20 @@ bool IsReadOnlyFile(const std::string& fileName) {
 }
 
 }  // namespace
+
+int ParseSaturatedInt(const std::string& text) {
+  std::size_t at = 0;
+  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (at < text.size() && isSpace(text[at])) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long magnitude = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), limit);
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
 
 void SaveConfiguration(const Configuration& config, const std::string& fileName) {
   const wxString name = FileName(fileName);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frame_main.h"
+
+// The real main window, with its controls in reach of the tests.
+class FrameMainProbe : public FrameMain {
+ public:
+  FrameMainProbe() : FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730)) {}
+
+  using FrameMain::ApplyConfiguration;
+  using FrameMain::CollectConfiguration;
+  using FrameMain::m_closeCheck;
+  using FrameMain::m_closeDistanceCtrl;
+  using FrameMain::m_closeLabels;
+  using FrameMain::m_distantCheck;
+  using FrameMain::m_distantDistanceCtrl;
+  using FrameMain::m_distantLabels;
+  using FrameMain::m_distantNbCtrl;
+  using FrameMain::m_gauge;
+  using FrameMain::m_hiddenWordsCtrl;
+  using FrameMain::m_mainText;
+  using FrameMain::m_middleSizer;
+  using FrameMain::m_phrasesCheck;
+  using FrameMain::m_phrasesLabel;
+  using FrameMain::m_phrasesListCtrl;
+  using FrameMain::m_sameCheck;
+  using FrameMain::m_sameLabels;
+  using FrameMain::m_sameNbLettersCtrl;
+  using FrameMain::m_samePercentCtrl;
+  using FrameMain::m_settingsPanel;
+  using FrameMain::m_settingsTool;
+  using FrameMain::m_skipCheck;
+  using FrameMain::m_skipLabels;
+  using FrameMain::m_skipNbLettersMaxCtrl;
+  using FrameMain::m_skipNbLettersMinCtrl;
+  using FrameMain::m_skipWordsCtrl;
+  using FrameMain::m_topList;
+  using FrameMain::m_topListTool;
+  using FrameMain::m_wordsCheck;
+  using FrameMain::m_wordsLabels;
+  using FrameMain::m_wordsLetterMaxCtrl;
+  using FrameMain::m_wordsLetterMinCtrl;
+  using FrameMain::m_wordsListCtrl;
+  using FrameMain::m_wordsPartsListCtrl;
+};
+
+// Each test runs in a fresh, empty working directory, where the window keeps "config.txt".
+class FrameMainTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Destroys the window the way closing it does, so its destructor saves the options.
+  void CloseFrame();
+  // Shows the window and lets the display catch up, so input reaches it.
+  void ShowFrame();
+  // Runs the event loop until the condition holds or a few seconds have passed.
+  static bool YieldUntil(const std::function<bool()>& condition);
+
+  static std::string ReadFile(const std::string& name);
+  static void WriteFile(const std::string& name, const std::string& bytes);
+  // The bytes the program writes for the default options.
+  static std::string DefaultFileBytes();
+
+  FrameMainProbe* m_frame = nullptr;
+
+ private:
+  std::filesystem::path m_previousDirectory;
+  std::filesystem::path m_directory;
+};

@@ -1,0 +1,225 @@
+// What a person sees of the main window: its parts, their sizes and how they share space.
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "frame_main_fixture.h"
+#include "ids.h"
+#include "text_ctrl_custom.h"
+#include "cp1252.h"
+#include "ui_texts.h"
+
+namespace {
+
+wxToolBar* ToolBar(wxWindow* frame, int id) {
+  return wxDynamicCast(wxWindow::FindWindowById(id, frame), wxToolBar);
+}
+
+}  // namespace
+
+TEST_F(FrameMainTest, StartsWithBothPanelsShownAndTheWelcomeText) {
+  m_frame = new FrameMainProbe;
+
+  EXPECT_TRUE(m_frame->m_settingsTool->IsToggled());
+  EXPECT_TRUE(m_frame->m_topListTool->IsToggled());
+  EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_SETTINGS)->GetToolState(ID_SETTINGS));
+  EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_TOP_LIST)->GetToolState(ID_TOP_LIST));
+  EXPECT_TRUE(m_frame->m_settingsPanel->IsShown());
+  EXPECT_TRUE(m_frame->m_topList->IsShown());
+  EXPECT_EQ(m_frame->m_mainText->GetValue(), cp1252::FromBytes(GetUiText(0)));
+  EXPECT_EQ(m_frame->m_topList->GetValue(), "");
+  EXPECT_EQ(m_frame->m_gauge->GetRange(), 100);
+  EXPECT_EQ(m_frame->GetMinSize(), wxSize(900, 500));
+  EXPECT_EQ(m_frame->GetTitle(), "Quillmere 2");
+  // The three bars are child windows of the top row, not the frame's own tool bar.
+  EXPECT_EQ(m_frame->GetToolBar(), nullptr);
+  const wxMenu* help = m_frame->GetMenuBar()->GetMenu(1);
+  EXPECT_EQ(help->FindItemByPosition(0)->GetId(), ID_HELP);
+  EXPECT_EQ(help->FindItemByPosition(1)->GetId(), ID_ABOUT);
+}
+
+TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const wxRect screen = wxGetClientDisplayRect();
+  const wxRect window = m_frame->GetRect();
+  EXPECT_EQ(window.GetSize(), wxSize(980, 730));
+  EXPECT_NEAR(window.GetLeft() - screen.GetLeft(), screen.GetRight() - window.GetRight(), 1);
+  EXPECT_NEAR(window.GetTop() - screen.GetTop(), screen.GetBottom() - window.GetBottom(), 1);
+  // At this width the three actions fit their bar, none folded away behind its arrow.
+  const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
+  EXPECT_GE(actions->GetSize().x, actions->GetBestSize().x);
+}
+
+TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const int editorWidth = m_frame->m_mainText->GetSize().x;
+  wxToolBar* bar = ToolBar(m_frame, ID_TOOLBAR_SETTINGS);
+
+  for (bool pressed : {false, true}) {
+    bar->ToggleTool(ID_SETTINGS, pressed);
+    wxCommandEvent click(wxEVT_TOOL, ID_SETTINGS);
+    bar->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(m_frame->m_settingsPanel->IsShown(), pressed);
+    EXPECT_EQ(m_frame->m_mainText->GetSize().x > editorWidth, !pressed);
+  }
+}
+
+TEST_F(FrameMainTest, SettingsPanelScrollsVerticallyAndFramesItsSections) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  int unitX = -1;
+  int unitY = -1;
+  m_frame->m_settingsPanel->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitX, 0);
+  EXPECT_EQ(unitY, 10);
+  EXPECT_GT(m_frame->m_settingsPanel->GetVirtualSize().y,
+            m_frame->m_settingsPanel->GetClientSize().y);
+  const wxWindow* firstSection = m_frame->m_skipCheck->GetParent();
+  EXPECT_EQ(firstSection->GetPosition(), wxPoint(5, 3));
+}
+
+// Each section: its help button at the right end of the title row, the title bold, and for
+// the sections without a switch of their own a title band on the colour of their kind.
+TEST_F(FrameMainTest, SectionTitlesCarryTheirKindColours) {
+  m_frame = new FrameMainProbe;
+  struct Section {
+    int helpId;
+    int titleId;
+    wxColour band;  // none for a check-box title
+  };
+  const std::vector<Section> sections = {
+      {ID_SKIP_HELP, ID_SKIP_CHECK, wxNullColour},
+      {ID_SAME_HELP, ID_SAME_CHECK, wxNullColour},
+      {ID_CLOSE_HELP, ID_CLOSE_CHECK, wxColour(255, 255, 140)},
+      {ID_DISTANT_HELP, ID_DISTANT_CHECK, wxColour(180, 255, 180)},
+      {ID_WORDS_HELP, ID_WORDS_CHECK, wxColour(180, 230, 255)},
+      {ID_PHRASES_HELP, ID_PHRASES_CHECK, wxColour(220, 200, 255)},
+      {ID_HIDDEN_HELP, 57, wxColour(235, 235, 233)},
+  };
+  ShowFrame();
+  for (const Section& section : sections) {
+    SCOPED_TRACE(section.helpId);
+    const wxWindow* help = wxWindow::FindWindowById(section.helpId, m_frame->m_settingsPanel);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->GetSize(), wxSize(14, 14));
+    const wxWindow* panel = help->GetParent();
+    const wxWindow* title = panel->GetChildren().GetFirst()->GetData();
+    EXPECT_EQ(title->GetLabel(), cp1252::FromBytes(GetUiText(section.titleId)));
+    EXPECT_EQ(title->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(help->GetRect().GetRight(), panel->GetClientSize().x - 1);
+    if (section.band.IsOk()) {
+      EXPECT_EQ(title->GetBackgroundColour(), section.band);
+      EXPECT_EQ(title->GetRect().GetRight() + 1, help->GetPosition().x);
+    } else {
+      EXPECT_EQ(title->GetId(), section.titleId);
+    }
+  }
+}
+
+TEST_F(FrameMainTest, NumberFieldsAreEightPixelsACharacterAndRefuseMore) {
+  m_frame = new FrameMainProbe;
+  struct Field {
+    wxTextCtrl* ctrl;
+    int characters;
+  };
+  const std::vector<Field> fields = {
+      {m_frame->m_skipNbLettersMinCtrl, 2}, {m_frame->m_skipNbLettersMaxCtrl, 2},
+      {m_frame->m_sameNbLettersCtrl, 2},    {m_frame->m_samePercentCtrl, 3},
+      {m_frame->m_closeDistanceCtrl, 4},    {m_frame->m_distantDistanceCtrl, 5},
+      {m_frame->m_distantNbCtrl, 2},        {m_frame->m_wordsLetterMinCtrl, 2},
+      {m_frame->m_wordsLetterMaxCtrl, 2},
+  };
+  Configuration everySectionOn = m_frame->CollectConfiguration();
+  everySectionOn.m_wordsActive = 1;
+  m_frame->ApplyConfiguration(everySectionOn);
+  ShowFrame();
+  wxUIActionSimulator keyboard;
+  keyboard.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 300));
+
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.characters);
+    EXPECT_EQ(field.ctrl->GetSize(), wxSize(8 * field.characters + 8, 17));
+    field.ctrl->ChangeValue("");
+    field.ctrl->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == field.ctrl; }));
+    keyboard.Text("1234567");
+    const wxString expected = wxString("1234567").Left(field.characters);
+    YieldUntil([&] { return field.ctrl->GetValue() == expected; });
+    EXPECT_EQ(field.ctrl->GetValue(), expected);
+  }
+}
+
+TEST_F(FrameMainTest, APasteKeepsWhatFitsInANumberField) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  wxTextCtrl* field = m_frame->m_samePercentCtrl;
+  field->ChangeValue("7");
+  field->SetInsertionPointEnd();
+  {
+    wxClipboardLocker clipboard;
+    ASSERT_FALSE(!clipboard);
+    wxTheClipboard->SetData(new wxTextDataObject("98765"));
+  }
+
+  field->Paste();
+
+  EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == "798"; })) << field->GetValue();
+}
+
+TEST_F(FrameMainTest, WideningGrowsOnlyTheEditorAndTheActionBar) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  const std::vector<wxWindow*> fixedWidth = {
+      ToolBar(m_frame, ID_TOOLBAR_SETTINGS), wxWindow::FindWindowById(ID_FEATURE_PANEL, m_frame),
+      ToolBar(m_frame, ID_TOOLBAR_TOP_LIST), m_frame->m_settingsPanel, m_frame->m_topList};
+  std::vector<int> widthsBefore;
+  for (wxWindow* window : fixedWidth) widthsBefore.push_back(window->GetSize().x);
+  const wxSize editorBefore = m_frame->m_mainText->GetSize();
+  const int actionBarBefore = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x;
+  const int topRowHeight = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y;
+  const int gaugeHeight = m_frame->m_gauge->GetSize().y;
+
+  m_frame->SetSize(m_frame->GetSize() + wxSize(200, 100));
+  m_frame->Layout();
+
+  EXPECT_EQ(m_frame->m_topList->GetSize().x, 150);
+  for (std::size_t i = 0; i < fixedWidth.size(); ++i) {
+    EXPECT_EQ(fixedWidth[i]->GetSize().x, widthsBefore[i]) << fixedWidth[i]->GetName();
+  }
+  EXPECT_EQ(m_frame->m_mainText->GetSize(), editorBefore + wxSize(200, 100));
+  EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x, actionBarBefore + 200);
+  EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y, topRowHeight);
+  EXPECT_EQ(m_frame->m_gauge->GetSize().y, gaugeHeight);
+}
+
+TEST_F(FrameMainTest, FunctionKeysRaiseTheActionCommandsFromTheEditor) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  std::vector<int> commands;
+  const auto record = [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); };
+  for (int id : {ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}) m_frame->Bind(wxEVT_MENU, record, id);
+  m_frame->m_mainText->SetFocus();
+  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
+  wxUIActionSimulator keyboard;
+  keyboard.MouseMove(m_frame->m_mainText->GetScreenRect().GetPosition() + wxPoint(50, 50));
+
+  for (int key : {WXK_F5, WXK_F6, WXK_F7}) {
+    const std::size_t before = commands.size();
+    keyboard.Char(key);
+    YieldUntil([&] { return commands.size() > before; });
+  }
+
+  EXPECT_EQ(commands, (std::vector<int>{ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}));
+}

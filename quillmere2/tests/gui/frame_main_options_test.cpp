@@ -1,0 +1,122 @@
+// The options' road: "config.txt" into the controls at start, the controls into the file at exit.
+#include <filesystem>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "frame_main_fixture.h"
+#include "ids.h"
+
+namespace {
+
+bool HasLine(const std::string& file, const std::string& line) {
+  return ("\n" + file).find("\n" + line + "\n") != std::string::npos;
+}
+
+std::string WithoutLine(std::string file, const std::string& line) {
+  const std::size_t at = file.find(line + "\n");
+  return at == std::string::npos ? file : file.erase(at, line.size() + 1);
+}
+
+std::string Replaced(std::string file, const std::string& from, const std::string& to) {
+  const std::size_t at = file.find(from);
+  return at == std::string::npos ? file : file.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
+  ASSERT_FALSE(std::filesystem::exists("config.txt"));
+
+  m_frame = new FrameMainProbe;
+
+  EXPECT_FALSE(m_frame->IsShown());
+  EXPECT_EQ(ReadFile("config.txt"), DefaultFileBytes());
+  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
+  EXPECT_EQ(m_frame->m_phrasesListCtrl->GetValue(),
+            "example of phrase to search\nanother example");
+  EXPECT_TRUE(m_frame->m_closeCheck->GetValue());
+  EXPECT_FALSE(m_frame->m_wordsCheck->GetValue());
+  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
+}
+
+TEST_F(FrameMainTest, AFileLackingOneKeyResetsEveryOptionAndIsRewritten) {
+  std::string file = Replaced(DefaultFileBytes(), "m_closeDistance = 100", "m_closeDistance = 250");
+  file = Replaced(file, "m_skipWords = i you", "m_skipWords = Mine you");
+  WriteFile("config.txt", WithoutLine(file, "m_phrasesActive = 0"));
+
+  m_frame = new FrameMainProbe;
+
+  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
+  EXPECT_EQ(ReadFile("config.txt"), DefaultFileBytes());
+}
+
+TEST_F(FrameMainTest, ACompleteFileIsShownAsWrittenAndLeftAlone) {
+  std::string file = Replaced(DefaultFileBytes(), "m_skipActive = 1", "m_skipActive = 0");
+  file = Replaced(file, "m_skipWords = i you he she it we they", "m_skipWords = The Cat");
+  file = Replaced(file, "m_distantDistance = 1500", "m_distantDistance = 7777777");
+  WriteFile("config.txt", file);
+
+  m_frame = new FrameMainProbe;
+
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "The Cat");
+  EXPECT_FALSE(m_frame->m_skipCheck->GetValue());
+  EXPECT_FALSE(m_frame->m_skipWordsCtrl->IsEnabled());
+  // Loading clamps; the clamped value has more digits than the field takes by typing.
+  EXPECT_EQ(m_frame->m_distantDistanceCtrl->GetValue(), "999999");
+  EXPECT_EQ(ReadFile("config.txt"), file);
+}
+
+TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
+  m_frame = new FrameMainProbe;
+  m_frame->m_closeDistanceCtrl->ChangeValue("0");
+  m_frame->m_distantNbCtrl->ChangeValue("-5");
+  m_frame->m_samePercentCtrl->ChangeValue("400");
+  m_frame->m_wordsLetterMinCtrl->ChangeValue("ab");
+  m_frame->m_closeCheck->SetValue(false);
+  m_frame->m_skipWordsCtrl->ChangeValue("The, Cat\nDog");
+  m_frame->m_phrasesListCtrl->ChangeValue("Hello world!\n  Foo bar  ");
+  m_frame->m_hiddenWordsCtrl->ChangeValue("secret");
+
+  CloseFrame();
+
+  const std::string file = ReadFile("config.txt");
+  EXPECT_TRUE(HasLine(file, "m_closeActive = 0")) << file;
+  EXPECT_TRUE(HasLine(file, "m_closeDistance = 0")) << file;
+  EXPECT_TRUE(HasLine(file, "m_distantNb = -5")) << file;
+  EXPECT_TRUE(HasLine(file, "m_samePercent = 400")) << file;
+  EXPECT_TRUE(HasLine(file, "m_wordsLetterMin = 0")) << file;
+  EXPECT_TRUE(HasLine(file, "m_skipWords = the cat dog")) << file;
+  EXPECT_TRUE(HasLine(file, "m_phrasesList = hello world\\nfoo bar")) << file;
+  EXPECT_EQ(file.find("secret"), std::string::npos) << file;
+}
+
+TEST_F(FrameMainTest, WhatWasSavedAtExitComesBackAtTheNextStart) {
+  m_frame = new FrameMainProbe;
+  m_frame->m_closeDistanceCtrl->ChangeValue("321");
+  m_frame->m_wordsCheck->SetValue(true);
+  m_frame->m_wordsListCtrl->ChangeValue("very really");
+  CloseFrame();
+
+  m_frame = new FrameMainProbe;
+
+  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "321");
+  EXPECT_TRUE(m_frame->m_wordsCheck->GetValue());
+  EXPECT_TRUE(m_frame->m_wordsListCtrl->IsEnabled());
+  EXPECT_EQ(m_frame->m_wordsListCtrl->GetValue(), "very really");
+}
+
+TEST_F(FrameMainTest, QuitFromTheMenuSavesTheOptions) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  m_frame->m_closeDistanceCtrl->ChangeValue("42");
+
+  wxCommandEvent quit(wxEVT_MENU, ID_QUIT);
+  m_frame->GetEventHandler()->ProcessEvent(quit);
+  m_frame = nullptr;
+
+  EXPECT_TRUE(YieldUntil([] { return HasLine(ReadFile("config.txt"), "m_closeDistance = 42"); }));
+}

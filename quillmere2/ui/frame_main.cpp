@@ -1,0 +1,89 @@
+#include "frame_main.h"
+
+#include <wx/accel.h>
+#include <wx/scrolwin.h>
+#include <wx/toolbar.h>
+
+#include "art.h"
+#include "config_file.h"
+#include "ids.h"
+#include "text_ctrl_custom.h"
+
+namespace {
+// Relative on purpose: the options live in the working directory.
+const char kConfigFileName[] = "config.txt";
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
+  EVT_MENU(ID_QUIT, FrameMain::OnQuit)
+  EVT_MENU(ID_ABOUT, FrameMain::OnAbout)
+  EVT_MENU(ID_HELP, FrameMain::OnHelp)
+  EVT_MENU(ID_SETTINGS, FrameMain::OnToggleSettings)
+  EVT_MENU(ID_PROCESS, FrameMain::OnProcess)
+  EVT_MENU(ID_CLEAR_MARKS, FrameMain::OnClear)
+  EVT_MENU(ID_STATS, FrameMain::OnStats)
+  EVT_MENU(ID_TOP_LIST, FrameMain::OnToggleTopList)
+  EVT_CHECKBOX(ID_SKIP_CHECK, FrameMain::OnSkipCheck)
+  EVT_CHECKBOX(ID_SAME_CHECK, FrameMain::OnSameCheck)
+  EVT_CHECKBOX(ID_CLOSE_CHECK, FrameMain::OnCloseCheck)
+  EVT_CHECKBOX(ID_DISTANT_CHECK, FrameMain::OnDistantCheck)
+  EVT_CHECKBOX(ID_WORDS_CHECK, FrameMain::OnWordsCheck)
+  EVT_CHECKBOX(ID_PHRASES_CHECK, FrameMain::OnPhrasesCheck)
+  EVT_BUTTON(ID_SKIP_HELP, FrameMain::OnSkipHelp)
+  EVT_BUTTON(ID_SAME_HELP, FrameMain::OnSameHelp)
+  EVT_BUTTON(ID_CLOSE_HELP, FrameMain::OnCloseHelp)
+  EVT_BUTTON(ID_DISTANT_HELP, FrameMain::OnDistantHelp)
+  EVT_BUTTON(ID_WORDS_HELP, FrameMain::OnWordsHelp)
+  EVT_BUTTON(ID_PHRASES_HELP, FrameMain::OnPhrasesHelp)
+  EVT_BUTTON(ID_HIDDEN_HELP, FrameMain::OnHiddenHelp)
+wxEND_EVENT_TABLE()
+
+FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, "frame") {
+  SetIcons(LoadAppIcons());
+  SetMinSize(wxSize(900, 500));
+  BuildMenus();
+  BuildMainLayout();
+  RestoreOptions();
+  InstallAccelerators();
+  Layout();
+  Centre(wxBOTH);
+}
+
+FrameMain::~FrameMain() { SaveConfiguration(CollectConfiguration(), kConfigFileName); }
+
+// A missing or incomplete file is replaced by the defaults at once, so it holds every key
+// before the window is first shown.
+void FrameMain::RestoreOptions() {
+  Configuration config;
+  if (!LoadConfiguration(config, kConfigFileName)) {
+    SetDefaultConfiguration(config);
+    SaveConfiguration(config, kConfigFileName);
+  }
+  ApplyConfiguration(config);
+}
+
+// The keys raise the same commands as the tools, wherever the keyboard focus is.
+void FrameMain::InstallAccelerators() {
+  wxAcceleratorEntry entries[] = {
+      {wxACCEL_NORMAL, WXK_F5, ID_PROCESS},
+      {wxACCEL_NORMAL, WXK_F6, ID_CLEAR_MARKS},
+      {wxACCEL_NORMAL, WXK_F7, ID_STATS},
+  };
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(entries)), entries));
+}
+
+// Close cannot be vetoed here; the frame is deleted at the next idle time and its
+// destructor saves the options, as with the close box.
+void FrameMain::OnQuit(wxCommandEvent&) { Close(true); }
+
+// The tool has already flipped its state when the event arrives.
+void FrameMain::OnToggleSettings(wxCommandEvent&) {
+  m_settingsPanel->Show(m_settingsTool->IsToggled());
+  Layout();
+}
+
+void FrameMain::OnToggleTopList(wxCommandEvent&) {
+  m_topList->Show(m_topListTool->IsToggled());
+  Layout();
+}

@@ -1,0 +1,48 @@
+#include "text_ctrl_custom.h"
+
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+#include "ids.h"
+#include "toolkit_values.h"
+
+wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
+  EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
+wxEND_EVENT_TABLE()
+
+TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
+                               const wxString& value, const wxSize& size, long style,
+                               const wxString& name)
+    : wxTextCtrl(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name),
+      m_isMain(isMain),
+      m_owner(owner) {
+  BuildContextMenu();
+}
+
+TextCtrlCustom::~TextCtrlCustom() { delete m_contextMenu; }
+
+// The standard edit items are carried out by the base control's own handlers.
+void TextCtrlCustom::BuildContextMenu() {
+  m_contextMenu = new wxMenu;
+  if (m_isMain) {
+    m_contextMenu->Append(ID_ADD_SKIP, UiText(11));
+    m_contextMenu->Append(ID_TOGGLE_HIDDEN, UiText(12));
+    m_contextMenu->AppendSeparator();
+  }
+  m_contextMenu->Append(wxID_UNDO, wxGetTranslation("&Undo"));
+  m_contextMenu->Append(wxID_REDO, wxGetTranslation("&Redo"));
+  m_contextMenu->AppendSeparator();
+  m_contextMenu->Append(wxID_CUT, wxGetTranslation("Cu&t"));
+  m_contextMenu->Append(wxID_COPY, wxGetTranslation("&Copy"));
+  m_contextMenu->Append(wxID_PASTE, wxGetTranslation("&Paste"));
+  m_contextMenu->Append(wxID_CLEAR, wxGetTranslation("&Delete"));
+  m_contextMenu->AppendSeparator();
+  m_contextMenu->Append(wxID_SELECTALL, wxGetTranslation("Select &All"));
+}
+
+// Not skipped, so the toolkit's own menu never shows; the menu items act on the word under
+// the mouse where the menu was opened, not on the caret's word.
+void TextCtrlCustom::OnContextMenu(wxContextMenuEvent& event) {
+  HitTest(ScreenToClient(event.GetPosition()), &m_menuPosition);
+  PopupMenu(m_contextMenu);
+}
