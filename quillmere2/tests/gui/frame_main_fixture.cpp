@@ -40,8 +40,9 @@ void FrameMainTest::ShowFrame() {
   YieldUntil([&] { return std::chrono::steady_clock::now() > settled; });
 }
 
-bool FrameMainTest::YieldUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+bool FrameMainTest::YieldUntil(const std::function<bool()>& condition,
+                               std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     wxYield();

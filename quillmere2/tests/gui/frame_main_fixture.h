@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@ class FrameMainProbe : public FrameMain {
   using FrameMain::m_distantNbCtrl;
   using FrameMain::m_gauge;
   using FrameMain::m_hiddenWordsCtrl;
+  using FrameMain::m_lastWord;
   using FrameMain::m_mainText;
   using FrameMain::m_middleSizer;
   using FrameMain::m_phrasesCheck;
@@ -60,8 +62,9 @@ class FrameMainTest : public testing::Test {
   void CloseFrame();
   // Shows the window and lets the display catch up, so input reaches it.
   void ShowFrame();
-  // Runs the event loop until the condition holds or a few seconds have passed.
-  static bool YieldUntil(const std::function<bool()>& condition);
+  // Runs the event loop until the condition holds or the time is up.
+  static bool YieldUntil(const std::function<bool()>& condition,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
   static std::string ReadFile(const std::string& name);
   static void WriteFile(const std::string& name, const std::string& bytes);
