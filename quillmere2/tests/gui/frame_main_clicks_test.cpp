@@ -88,9 +88,10 @@ TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsThe
   EXPECT_EQ(BackgroundAt(TopList(), maisonStart), TopListMark);
   EXPECT_EQ(BackgroundAt(TopList(), formEnd - 1), TopListMark);
   EXPECT_EQ(BackgroundAt(TopList(), TopListLine("bartex").first), WindowBackground);
-  // The caret sits at the end of the first marked line, which the list has scrolled to.
+  // The caret sits at the end of the first marked line, which the list scrolls to once GTK
+  // has laid it out.
   EXPECT_EQ(TopList().GetInsertionPoint(), maisonEnd);
-  EXPECT_GT(TopList().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_TRUE(YieldUntil([this] { return TopList().GetScrollPos(wxVERTICAL) > 0; }));
   // A plain click writes nothing back to the panel.
   EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
 }
