@@ -26,11 +26,18 @@ void LetTheDisplayCatchUp() {
 
 void Person::ClickText(wxTextCtrl& control, long position, int modifiers) {
   control.ShowPosition(position);
-  LetTheDisplayCatchUp();
-  const wxPoint corner = control.PositionToCoords(position);
-  ASSERT_NE(corner, wxDefaultPosition) << "position " << position << " is not on screen";
-  // The middle of the character's first pixels, well inside it whatever the font.
-  Click(control.ClientToScreen(corner + wxPoint(2, 6)), modifiers);
+  // GTK scrolls and lays out a long text in steps: wait until the point aims at the position.
+  wxPoint point = wxDefaultPosition;
+  const auto aimed = [&] {
+    point = control.PositionToCoords(position) + wxPoint(2, 6);
+    long hit = -1;
+    return control.GetClientRect().Contains(point) &&
+           control.HitTest(point, &hit) != wxTE_HT_UNKNOWN && hit == position;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!aimed() && std::chrono::steady_clock::now() < deadline) LetTheDisplayCatchUp();
+  ASSERT_TRUE(aimed()) << "position " << position << " is not on screen";
+  Click(control.ClientToScreen(point), modifiers);
 }
 
 void Person::ClickWindow(wxWindow& window, const wxPoint& clientPoint) {
