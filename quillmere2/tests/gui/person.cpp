@@ -1,5 +1,6 @@
 #include "person.h"
 
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
-
 
 namespace {
 
@@ -22,6 +22,15 @@ void LetTheDisplayCatchUp() {
   }
 }
 
+// A point in the left half of a character: the hit test gives the character boundary
+// nearest to a point, and an 'i' is only four pixels wide.
+wxPoint LeftPartOf(const wxTextCtrl& control, long position) {
+  const wxPoint corner = control.PositionToCoords(position);
+  const wxPoint next = control.PositionToCoords(position + 1);
+  const int width = next.y == corner.y && next.x > corner.x ? next.x - corner.x : 4;
+  return wxPoint(corner.x + std::max(1, width / 4), corner.y + 6);
+}
+
 }  // namespace
 
 void Person::ClickText(wxTextCtrl& control, long position, int modifiers) {
@@ -29,7 +38,7 @@ void Person::ClickText(wxTextCtrl& control, long position, int modifiers) {
   // GTK scrolls and lays out a long text in steps: wait until the point aims at the position.
   wxPoint point = wxDefaultPosition;
   const auto aimed = [&] {
-    point = control.PositionToCoords(position) + wxPoint(2, 6);
+    point = LeftPartOf(control, position);
     long hit = -1;
     return control.GetClientRect().Contains(point) &&
            control.HitTest(point, &hit) != wxTE_HT_UNKNOWN && hit == position;
