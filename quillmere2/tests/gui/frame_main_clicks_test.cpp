@@ -6,9 +6,8 @@
 #include <wx/timer.h>
 
 #include "cp1252.h"
-#include "frame_main_fixture.h"
-#include "person.h"
 #include "text_ctrl_custom.h"
+#include "window_in_use_fixture.h"
 
 namespace {
 
@@ -39,17 +38,12 @@ const long kFirstFiller = static_cast<long>(kText.find("bartex"));
 
 bool IsMarked(Rgb colour) { return colour.r == 255 && colour.g == 140; }
 
-class ClicksTest : public FrameMainTest {
+class ClicksTest : public WindowInUseTest {
  protected:
   void SetUp() override {
-    FrameMainTest::SetUp();
-    m_frame = new FrameMainProbe;
-    ShowFrame();
-    m_frame->m_mainText->ChangeValue(cp1252::FromBytes(kText));
-    m_person.PressKey(*m_frame->m_mainText, WXK_F5);
-    ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsEmpty(); }));
-    // Hit tests go wrong until the new text has been laid out.
-    YieldUntil([] { return false; }, std::chrono::milliseconds(300));
+    WindowInUseTest::SetUp();
+    OpenWithText(kText);
+    PressProcess();
   }
 
   TextCtrlCustom& Editor() { return *m_frame->m_mainText; }
@@ -71,8 +65,6 @@ class ClicksTest : public FrameMainTest {
   }
 
   int PanelTop() { return m_frame->m_settingsPanel->GetViewStart().y; }
-
-  Person m_person;
 };
 
 TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsTheTopList) {

@@ -6,11 +6,9 @@
 
 #include "cp1252.h"
 #include "expected_dialogs.h"
-#include "frame_main_fixture.h"
 #include "ids.h"
-#include "person.h"
 #include "text_ctrl_custom.h"
-#include "toolkit_values.h"
+#include "window_in_use_fixture.h"
 
 namespace {
 
@@ -33,28 +31,17 @@ bool AllWhite(wxTextCtrl& control) {
   return true;
 }
 
-class CommandsTest : public FrameMainTest {
+class CommandsTest : public WindowInUseTest {
  protected:
-  void OpenWithText(const std::string& text) {
-    m_frame = new FrameMainProbe;
-    ShowFrame();
-    m_frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
-    m_frame->m_mainText->SetFocus();
-    ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
-  }
-
   wxToolBar& Actions() {
     return *wxDynamicCast(wxWindow::FindWindowById(ID_TOOLBAR_ACTIONS, m_frame), wxToolBar);
   }
 
   // Presses F5 (or clicks its tool) and waits for the new top list.
   void Process(bool byTool) {
+    if (!byTool) return PressProcess();
     m_frame->m_topList->ChangeValue("");
-    if (byTool) {
-      m_person.ClickTool(Actions(), ID_PROCESS);
-    } else {
-      m_person.PressKey(*m_frame->m_mainText, WXK_F5);
-    }
+    m_person.ClickTool(Actions(), ID_PROCESS);
     ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsEmpty(); }));
   }
 
@@ -81,8 +68,6 @@ class CommandsTest : public FrameMainTest {
         ExpectMessage(shown));
     return shown;
   }
-
-  Person m_person;
 };
 
 TEST_F(CommandsTest, KeysFromTheEditorAndToolsGiveTheSameResults) {

@@ -71,33 +71,24 @@ struct AboutContents {
   wxString linkLabel;
   wxString linkAddress;
   int linkPoints = 0;
-};
 
-class ExpectAbout : public wxExpectModalBase<FrameAbout, ExpectAbout> {
- public:
-  explicit ExpectAbout(AboutContents& contents) : m_contents(&contents) {}
-
- protected:
-  int OnInvoked(FrameAbout* dialog) const override {
-    ++m_contents->times;
-    m_contents->title = dialog->GetTitle();
-    m_contents->rect = dialog->GetRect();
-    for (wxWindow* child : dialog->GetChildren()) {
+  void Read(FrameAbout& dialog) {
+    title = dialog.GetTitle();
+    rect = dialog.GetRect();
+    for (wxWindow* child : dialog.GetChildren()) {
       if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(child)) {
-        m_contents->linkLabel = link->GetLabel();
-        m_contents->linkAddress = link->GetURL();
-        m_contents->linkPoints = link->GetFont().GetPointSize();
-      } else if (auto* text = dynamic_cast<wxStaticText*>(child)) {
-        m_contents->text = text->GetLabel();
-        m_contents->textPoints = text->GetFont().GetPointSize();
+        linkLabel = link->GetLabel();
+        linkAddress = link->GetURL();
+        linkPoints = link->GetFont().GetPointSize();
+      } else if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+        text = label->GetLabel();
+        textPoints = label->GetFont().GetPointSize();
       }
     }
-    return wxID_CANCEL;
   }
-
- private:
-  AboutContents* m_contents;
 };
+
+using ExpectAbout = ExpectDialog<FrameAbout, AboutContents>;
 
 TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   m_frame = new FrameMainProbe;
@@ -113,7 +104,7 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
           m_frame->ProcessWindowEvent(about);
         }
       },
-      ExpectAbout(first), ExpectAbout(second));
+      ExpectAbout(first, wxID_CANCEL), ExpectAbout(second, wxID_CANCEL));
 
   EXPECT_EQ(first.times, 1);
   EXPECT_EQ(second.times, 1);

@@ -14,11 +14,10 @@
 #include "control_colours.h"
 #include "cp1252.h"
 #include "expected_dialogs.h"
-#include "frame_main_fixture.h"
 #include "memory_text_surface.h"
-#include "person.h"
 #include "process_text.h"
 #include "text_ctrl_custom.h"
+#include "window_in_use_fixture.h"
 #include "word_selection.h"
 
 namespace {
@@ -45,33 +44,15 @@ std::vector<Rgb> ControlColours(wxTextCtrl& control) {
   return colours;
 }
 
-class NovelTest : public FrameMainTest {
- protected:
-  void Paste(const std::string& text) {
-    m_frame = new FrameMainProbe;
-    ShowFrame();
-    m_frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
-    m_frame->m_mainText->SetFocus();
-    // Hit tests go wrong until the new text has been laid out.
-    YieldUntil([] { return false; }, std::chrono::milliseconds(500));
-  }
-
-  void PressProcess() {
-    m_person.PressKey(*m_frame->m_mainText, WXK_F5);
-    ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsEmpty(); }, kNovelTimeout));
-  }
-
-  Person m_person;
-};
+using NovelTest = WindowInUseTest;
 
 // Every colour of both controls is compared with the same actions run on the text in memory,
 // so the window is checked as the user's eye would: all of it, not a sample.
 TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
   const std::string novel = ReadNovel("madame-bovary.fr.cp1252.txt");
   ASSERT_GT(novel.size(), 700000u);
-  Paste(novel);
-
-  PressProcess();
+  OpenWithText(novel);
+  PressProcess(kNovelTimeout);
 
   Configuration config = m_frame->CollectConfiguration();
   MemoryTextSurface editor(novel);
@@ -137,8 +118,8 @@ TEST_F(NovelTest, ScreenshotOfAProcessedNovelShowsItsColours) {
   const std::size_t start = novel.find("It is a truth universally acknowledged");
   ASSERT_NE(start, std::string::npos);
   const std::string text = novel.substr(start, novel.find("*** END OF", start) - start);
-  Paste(text);
-  PressProcess();
+  OpenWithText(text);
+  PressProcess(kNovelTimeout);
   m_person.ClickText(*m_frame->m_mainText, static_cast<long>(text.find("Bennet")) + 2);
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "bennet"; }, kNovelTimeout));
   wxUIActionSimulator().MouseMove(0, 0);  // the pointer out of the picture
