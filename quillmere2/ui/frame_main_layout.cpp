@@ -95,8 +95,8 @@ wxToolBar* FrameMain::BuildSettingsToolBar() {
   wxToolBar* bar = NewToolBar(this, ID_TOOLBAR_SETTINGS);
   const wxSize cell(215, 16);
   bar->SetToolBitmapSize(cell);
-  m_settingsTool = bar->AddTool(ID_SETTINGS, UiText(6), ToolImage("ICON_OPTIONS", cell),
-                                wxString(), wxITEM_CHECK);
+  m_settingsTool = bar->AddTool(ID_SETTINGS, UiText(6), ToolImage("ICON_OPTIONS", cell), wxString(),
+                                wxITEM_CHECK);
   bar->ToggleTool(ID_SETTINGS, true);
   bar->AddSeparator();
   bar->Realize();
@@ -118,8 +118,8 @@ wxToolBar* FrameMain::BuildTopListToolBar() {
   wxToolBar* bar = NewToolBar(this, ID_TOOLBAR_TOP_LIST);
   const wxSize cell(143, 16);
   bar->SetToolBitmapSize(cell);
-  m_topListTool = bar->AddTool(ID_TOP_LIST, UiText(10), ToolImage("ICON_LIST", cell), wxString(),
-                               wxITEM_CHECK);
+  m_topListTool =
+      bar->AddTool(ID_TOP_LIST, UiText(10), ToolImage("ICON_LIST", cell), wxString(), wxITEM_CHECK);
   bar->ToggleTool(ID_TOP_LIST, true);
   bar->Realize();
   return bar;
@@ -128,16 +128,15 @@ wxToolBar* FrameMain::BuildTopListToolBar() {
 // The four coloured switches of the analysis kinds, in two columns. They start checked;
 // the options restored afterwards set their real state.
 wxWindow* FrameMain::BuildFeaturePanel() {
-  auto* panel = new wxPanel(this, ID_FEATURE_PANEL, wxDefaultPosition, wxDefaultSize,
-                            wxBORDER_NONE, "panel");
+  auto* panel =
+      new wxPanel(this, ID_FEATURE_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
   panel->SetBackgroundStyle(wxBG_STYLE_COLOUR);
   panel->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
   auto* left = new wxBoxSizer(wxVERTICAL);
   m_closeCheck = AddCheckBox(panel, left, ID_CLOSE_CHECK, ToColour(HighlightScheme::Close));
   m_distantCheck = AddCheckBox(panel, left, ID_DISTANT_CHECK, ToColour(HighlightScheme::Distant));
   auto* right = new wxBoxSizer(wxVERTICAL);
-  m_wordsCheck =
-      AddCheckBox(panel, right, ID_WORDS_CHECK, ToColour(HighlightScheme::SearchedWord));
+  m_wordsCheck = AddCheckBox(panel, right, ID_WORDS_CHECK, ToColour(HighlightScheme::SearchedWord));
   m_phrasesCheck = AddCheckBox(panel, right, ID_PHRASES_CHECK, ToColour(HighlightScheme::Phrase));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(left, 0, wxEXPAND);

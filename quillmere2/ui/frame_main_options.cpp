@@ -120,10 +120,9 @@ void FrameMain::OnDistantCheck(wxCommandEvent&) {
 }
 
 void FrameMain::OnWordsCheck(wxCommandEvent&) {
-  EnableAll(m_wordsCheck->GetValue(),
-            {m_wordsListCtrl, m_wordsPartsListCtrl, m_wordsLetterMinCtrl, m_wordsLetterMaxCtrl,
-             m_wordsLabels[0], m_wordsLabels[1], m_wordsLabels[2], m_wordsLabels[3],
-             m_wordsLabels[4]});
+  EnableAll(m_wordsCheck->GetValue(), {m_wordsListCtrl, m_wordsPartsListCtrl, m_wordsLetterMinCtrl,
+                                       m_wordsLetterMaxCtrl, m_wordsLabels[0], m_wordsLabels[1],
+                                       m_wordsLabels[2], m_wordsLabels[3], m_wordsLabels[4]});
 }
 
 void FrameMain::OnPhrasesCheck(wxCommandEvent&) {

@@ -18,9 +18,9 @@ wxBoxSizer* AddRow(wxSizer* content, int flags) {
 // List fields wrap their lines, except the phrase list whose phrases stay one per line.
 wxTextCtrl* AddListField(const OptionSection& section, int width, int height, int proportion,
                          long extraStyle = 0) {
-  auto* field = new wxTextCtrl(section.panel, wxID_ANY, wxString(), wxDefaultPosition,
-                               wxSize(width, height), wxTE_MULTILINE | extraStyle,
-                               wxDefaultValidator, "text");
+  auto* field =
+      new wxTextCtrl(section.panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, height),
+                     wxTE_MULTILINE | extraStyle, wxDefaultValidator, "text");
   section.content->Add(field, proportion, wxEXPAND);
   return field;
 }
@@ -29,8 +29,8 @@ wxTextCtrl* AddListField(const OptionSection& section, int width, int height, in
 
 // The option sections, framed and stacked in a column that scrolls vertically only.
 wxScrolledWindow* FrameMain::BuildSettingsPanel() {
-  auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL,
-                                     "panel");
+  auto* panel =
+      new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL, "panel");
   panel->SetScrollRate(0, 10);
   panel->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
 
@@ -45,7 +45,7 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   m_skipNbLettersMinCtrl = AddNumberField(row, skip.panel, 2);
   m_skipLabels[1] = AddStaticText(skip.panel, row, 17);  // " or more than"
   m_skipNbLettersMaxCtrl = AddNumberField(row, skip.panel, 2);
-  m_skipLabels[2] = AddStaticText(skip.panel, row, 18);  // " letters"
+  m_skipLabels[2] = AddStaticText(skip.panel, row, 18);           // " letters"
   m_skipLabels[3] = AddStaticText(skip.panel, skip.content, 19);  // "List to skip:"
   m_skipWordsCtrl = AddListField(skip, 205, 58, 1);
   column->AddSpacer(5);
@@ -61,8 +61,9 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   m_samePercentCtrl = AddNumberField(row, same.panel, 3);
   column->AddSpacer(5);
 
-  const OptionSection close = AddOptionSection(column, panel, ID_CLOSE_CHECK, ID_CLOSE_HELP,
-                                               SectionTitle::Label, ToColour(HighlightScheme::Close));
+  const OptionSection close =
+      AddOptionSection(column, panel, ID_CLOSE_CHECK, ID_CLOSE_HELP, SectionTitle::Label,
+                       ToColour(HighlightScheme::Close));
   row = AddRow(close.content, 0);
   m_closeLabels[0] = AddStaticText(close.panel, row, 30);  // "Max distance: "
   m_closeDistanceCtrl = AddNumberField(row, close.panel, 4);
@@ -89,7 +90,7 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   m_wordsLetterMinCtrl = AddNumberField(row, words.panel, 2);
   m_wordsLabels[1] = AddStaticText(words.panel, row, 43);  // " and"
   m_wordsLetterMaxCtrl = AddNumberField(row, words.panel, 2);
-  m_wordsLabels[2] = AddStaticText(words.panel, row, 44);  // " letters"
+  m_wordsLabels[2] = AddStaticText(words.panel, row, 44);            // " letters"
   m_wordsLabels[3] = AddStaticText(words.panel, words.content, 45);  // "Word list:"
   m_wordsListCtrl = AddListField(words, 205, 35, 0);
   m_wordsLabels[4] = AddStaticText(words.panel, words.content, 47);  // "Part word list:"

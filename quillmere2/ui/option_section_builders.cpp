@@ -3,7 +3,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/panel.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -21,17 +20,31 @@ wxWindow* AddSectionTitle(wxWindow* panel, wxBoxSizer* titleRow, int titleId, Se
   if (title == SectionTitle::CheckBox) {
     // Spacers on both sides keep the box centred; it stays unchecked until the options come.
     titleRow->AddStretchSpacer(1);
-    *titleCheck = new wxCheckBox(panel, titleId, UiText(titleId), wxDefaultPosition,
-                                 wxDefaultSize, wxALIGN_CENTRE, wxDefaultValidator, "check");
+    *titleCheck = new wxCheckBox(panel, titleId, UiText(titleId), wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE, wxDefaultValidator, "check");
     titleRow->Add(*titleCheck, 0, wxEXPAND);
     titleRow->AddStretchSpacer(1);
     return *titleCheck;
   }
   // The label fills the row up to the help button so its coloured band spans the section.
-  auto* label = new wxStaticText(panel, wxID_ANY, UiText(titleId), wxDefaultPosition,
-                                 wxDefaultSize, wxALIGN_CENTRE, "staticText");
+  auto* label = new wxStaticText(panel, wxID_ANY, UiText(titleId), wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE, "staticText");
   titleRow->Add(label, 1, wxEXPAND);
   return label;
+}
+
+// The theme takes a new font only when the window first shows, after the first layout has
+// sized the control for its old font; the control is sized for its bold text here.
+void SetBoldFont(wxWindow* control) {
+  const wxFont normal = control->GetFont();
+  const wxFont bold = normal.Bold();
+  int normalWidth = 0;
+  int boldWidth = 0;
+  control->GetTextExtent(control->GetLabel(), &normalWidth, nullptr, nullptr, nullptr, &normal);
+  control->GetTextExtent(control->GetLabel(), &boldWidth, nullptr, nullptr, nullptr, &bold);
+  const wxSize best = control->GetBestSize();
+  control->SetFont(bold);
+  control->SetMinSize(best + wxSize(boldWidth - normalWidth, 0));
 }
 
 void AddHelpButton(wxWindow* panel, wxSizer* titleRow, int helpId) {
@@ -46,8 +59,8 @@ void AddHelpButton(wxWindow* panel, wxSizer* titleRow, int helpId) {
 }  // namespace
 
 wxStaticText* AddStaticText(wxWindow* parent, wxSizer* sizer, int textId) {
-  auto* label = new wxStaticText(parent, wxID_ANY, UiText(textId), wxDefaultPosition,
-                                 wxDefaultSize, 0, "staticText");
+  auto* label = new wxStaticText(parent, wxID_ANY, UiText(textId), wxDefaultPosition, wxDefaultSize,
+                                 0, "staticText");
   // A vertical sizer has no vertical alignment to give, and the toolkit refuses the flag there.
   const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
   const bool inRow = box != nullptr && box->GetOrientation() == wxHORIZONTAL;
@@ -79,8 +92,8 @@ wxCheckBox* AddCheckBox(wxWindow* parent, wxSizer* sizer, int textId, const wxCo
 OptionSection AddOptionSection(wxSizer* parentSizer, wxWindow* parent, int titleId, int helpId,
                                SectionTitle title, const wxColour& titleColour) {
   OptionSection section;
-  section.panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxBORDER_SIMPLE, "panel");
+  section.panel =
+      new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel");
   section.panel->SetBackgroundColour(ToColour(HighlightScheme::SectionBackground));
   parentSizer->Add(section.panel, 0, wxEXPAND, 0);
 
@@ -90,7 +103,7 @@ OptionSection AddOptionSection(wxSizer* parentSizer, wxWindow* parent, int title
   wxWindow* titleControl =
       AddSectionTitle(section.panel, titleRow, titleId, title, &section.titleCheck);
   if (titleColour.IsOk()) titleControl->SetBackgroundColour(titleColour);
-  titleControl->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+  SetBoldFont(titleControl);
   AddHelpButton(section.panel, titleRow, helpId);
   sectionSizer->Add(titleRow, 0, wxEXPAND);
 

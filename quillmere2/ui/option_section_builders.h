@@ -28,8 +28,8 @@ enum class SectionTitle { CheckBox, Label };
 
 struct OptionSection {
   wxPanel* panel = nullptr;
-  wxBoxSizer* content = nullptr;      // receives the section's fields, parented to `panel`
-  wxCheckBox* titleCheck = nullptr;   // only when the title is a check box
+  wxBoxSizer* content = nullptr;     // receives the section's fields, parented to `panel`
+  wxCheckBox* titleCheck = nullptr;  // only when the title is a check box
 };
 
 // A framed section: a bold centred title (a check box or a label on `titleColour`), the

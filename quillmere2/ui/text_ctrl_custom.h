@@ -21,8 +21,8 @@ class TextCtrlCustom : public wxTextCtrl {
   void OnMenuToggleHidden(wxCommandEvent& event);
 
   wxMenu* m_contextMenu = nullptr;
-  bool m_isMain;        // the editor; the top list otherwise
-  FrameMain* m_owner;   // receives the clicks; not owned
+  bool m_isMain;       // the editor; the top list otherwise
+  FrameMain* m_owner;  // receives the clicks; not owned
   // Character position under the mouse when the context menu was last opened; -1 when the
   // toolkit could not tell one.
   long m_menuPosition = -1;

@@ -6,6 +6,7 @@
 
 #include "control_colours.h"
 #include "cp1252.h"
+#include "toolkit_values.h"
 
 WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
 
@@ -76,7 +77,7 @@ void WxTextSurface::FlushToControl() {
   m_colours.Flush([this, length](int from, int to, Rgb colour) {
     if (from >= length) return;
     wxTextAttr style;
-    style.SetBackgroundColour(wxColour(colour.r, colour.g, colour.b));
+    style.SetBackgroundColour(ToColour(colour));
     m_control.SetStyle(from, std::min(to, length), style);
   });
   m_watch.Pause(false);

@@ -185,7 +185,7 @@ TEST_F(ClicksTest, TheContextMenuActsOnTheWordWhereItWasOpened) {
     SCOPED_TRACE(item.downs);
     MenuChooser chooser(item.downs);
     mouse.MouseMove(Editor().ClientToScreen(Editor().PositionToCoords(kMaison + 2) + wxPoint(2, 6)));
-    YieldUntil([] { return false; }, std::chrono::milliseconds(100));
+    YieldFor(std::chrono::milliseconds(100));
     chooser.StartOnce(700);
     mouse.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(YieldUntil([&] { return item.list->GetValue().EndsWith("maison"); }))

@@ -1,15 +1,21 @@
 #include "frame_main_fixture.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
 #include <wx/app.h>
-#include <wx/utils.h>
 
 #include "config_file.h"
+
+void ClickSwitch(wxCheckBox* box) {
+  box->SetValue(!box->GetValue());
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetEventObject(box);
+  event.SetInt(box->GetValue() ? 1 : 0);
+  box->GetEventHandler()->ProcessEvent(event);
+}
 
 void FrameMainTest::SetUp() {
   m_previousDirectory = std::filesystem::current_path();
@@ -36,20 +42,7 @@ void FrameMainTest::CloseFrame() {
 void FrameMainTest::ShowFrame() {
   m_frame->Show();
   ASSERT_TRUE(YieldUntil([this] { return m_frame->IsShownOnScreen(); }));
-  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  YieldUntil([&] { return std::chrono::steady_clock::now() > settled; });
-}
-
-bool FrameMainTest::YieldUntil(const std::function<bool()>& condition,
-                               std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    wxYield();
-    wxTheApp->ProcessIdle();  // where windows closed by the program are deleted
-    wxMilliSleep(10);
-  }
-  return true;
+  YieldFor(std::chrono::milliseconds(300));
 }
 
 std::string FrameMainTest::ReadFile(const std::string& name) {

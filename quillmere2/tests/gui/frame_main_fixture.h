@@ -1,13 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
+
 #include "frame_main.h"
+#include "gui_test.h"
 
 // The real main window, with its controls in reach of the tests.
 class FrameMainProbe : public FrameMain {
@@ -52,6 +53,9 @@ class FrameMainProbe : public FrameMain {
   using FrameMain::m_wordsPartsListCtrl;
 };
 
+// What a click on a switch does: flip it, then send its event up to the main window.
+void ClickSwitch(wxCheckBox* box);
+
 // Each test runs in a fresh, empty working directory, where the window keeps "config.txt".
 class FrameMainTest : public testing::Test {
  protected:
@@ -62,9 +66,6 @@ class FrameMainTest : public testing::Test {
   void CloseFrame();
   // Shows the window and lets the display catch up, so input reaches it.
   void ShowFrame();
-  // Runs the event loop until the condition holds or the time is up.
-  static bool YieldUntil(const std::function<bool()>& condition,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
   static std::string ReadFile(const std::string& name);
   static void WriteFile(const std::string& name, const std::string& bytes);

@@ -35,8 +35,7 @@ TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
   EXPECT_EQ(ReadFile("config.txt"), DefaultFileBytes());
   EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
   EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
-  EXPECT_EQ(m_frame->m_phrasesListCtrl->GetValue(),
-            "example of phrase to search\nanother example");
+  EXPECT_EQ(m_frame->m_phrasesListCtrl->GetValue(), "example of phrase to search\nanother example");
   EXPECT_TRUE(m_frame->m_closeCheck->GetValue());
   EXPECT_FALSE(m_frame->m_wordsCheck->GetValue());
   EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
@@ -76,7 +75,8 @@ TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
   m_frame->m_distantNbCtrl->ChangeValue("-5");
   m_frame->m_samePercentCtrl->ChangeValue("400");
   m_frame->m_wordsLetterMinCtrl->ChangeValue("ab");
-  m_frame->m_closeCheck->SetValue(false);
+  ClickSwitch(m_frame->m_closeCheck);
+  ASSERT_FALSE(m_frame->m_closeDistanceCtrl->IsEnabled());
   m_frame->m_skipWordsCtrl->ChangeValue("The, Cat\nDog");
   m_frame->m_phrasesListCtrl->ChangeValue("Hello world!\n  Foo bar  ");
   m_frame->m_hiddenWordsCtrl->ChangeValue("secret");

@@ -21,16 +21,20 @@ struct SwitchCase {
 
 std::vector<SwitchCase> Switches(FrameMainProbe& f) {
   return {
-      {"skip", f.m_skipCheck,
+      {"skip",
+       f.m_skipCheck,
        {f.m_skipNbLettersMinCtrl, f.m_skipNbLettersMaxCtrl, f.m_skipWordsCtrl, f.m_skipLabels[0],
         f.m_skipLabels[1], f.m_skipLabels[2], f.m_skipLabels[3]}},
-      {"same", f.m_sameCheck,
+      {"same",
+       f.m_sameCheck,
        {f.m_sameLabels[0], f.m_sameLabels[1], f.m_sameNbLettersCtrl, f.m_samePercentCtrl}},
       {"close", f.m_closeCheck, {f.m_closeDistanceCtrl, f.m_closeLabels[0], f.m_closeLabels[1]}},
-      {"distant", f.m_distantCheck,
+      {"distant",
+       f.m_distantCheck,
        {f.m_distantDistanceCtrl, f.m_distantNbCtrl, f.m_distantLabels[0], f.m_distantLabels[1],
         f.m_distantLabels[2]}},
-      {"words", f.m_wordsCheck,
+      {"words",
+       f.m_wordsCheck,
        {f.m_wordsListCtrl, f.m_wordsPartsListCtrl, f.m_wordsLetterMinCtrl, f.m_wordsLetterMaxCtrl,
         f.m_wordsLabels[0], f.m_wordsLabels[1], f.m_wordsLabels[2], f.m_wordsLabels[3],
         f.m_wordsLabels[4]}},
@@ -38,19 +42,10 @@ std::vector<SwitchCase> Switches(FrameMainProbe& f) {
   };
 }
 
-// What a click on the box does: flip it, then send its event up to the main window.
-void ClickSwitch(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue() ? 1 : 0);
-  box->GetEventHandler()->ProcessEvent(event);
-}
-
 // Every window of the settings panel that no switch may ever grey.
 std::vector<wxWindow*> NeverDisabled(FrameMainProbe& f) {
-  std::vector<wxWindow*> windows = {f.m_skipCheck, f.m_sameCheck, f.m_closeCheck,
-                                    f.m_distantCheck, f.m_wordsCheck, f.m_phrasesCheck,
+  std::vector<wxWindow*> windows = {f.m_skipCheck,      f.m_sameCheck,  f.m_closeCheck,
+                                    f.m_distantCheck,   f.m_wordsCheck, f.m_phrasesCheck,
                                     f.m_hiddenWordsCtrl};
   for (int id : {ID_SKIP_HELP, ID_SAME_HELP, ID_CLOSE_HELP, ID_DISTANT_HELP, ID_WORDS_HELP,
                  ID_PHRASES_HELP, ID_HIDDEN_HELP}) {

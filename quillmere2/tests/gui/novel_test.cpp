@@ -123,7 +123,7 @@ TEST_F(NovelTest, ScreenshotOfAProcessedNovelShowsItsColours) {
   m_person.ClickText(*m_frame->m_mainText, static_cast<long>(text.find("Bennet")) + 2);
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "bennet"; }, kNovelTimeout));
   wxUIActionSimulator().MouseMove(0, 0);  // the pointer out of the picture
-  YieldUntil([] { return false; }, std::chrono::milliseconds(500));
+  YieldFor(std::chrono::milliseconds(500));
 
   const wxRect frame = m_frame->GetScreenRect();
   wxBitmap picture(frame.GetSize());

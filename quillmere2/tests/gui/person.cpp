@@ -6,21 +6,16 @@
 
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/utils.h>
 
 #include <gtk/gtk.h>
+
+#include "gui_test.h"
 
 namespace {
 
 constexpr auto kDoubleClickTime = std::chrono::milliseconds(600);
 
-void LetTheDisplayCatchUp() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-  while (std::chrono::steady_clock::now() < until) {
-    wxYield();
-    wxMilliSleep(5);
-  }
-}
+void LetTheDisplayCatchUp() { YieldFor(std::chrono::milliseconds(50)); }
 
 // A point in the left half of a character: the hit test gives the character boundary
 // nearest to a point, and an 'i' is only four pixels wide.
@@ -75,10 +70,7 @@ void Person::PressKey(wxWindow& over, int key) {
 }
 
 void Person::Click(const wxPoint& screenPoint, int modifiers) {
-  while (std::chrono::steady_clock::now() - m_lastClick < kDoubleClickTime) {
-    wxYield();
-    wxMilliSleep(10);
-  }
+  YieldUntil([this] { return std::chrono::steady_clock::now() - m_lastClick >= kDoubleClickTime; });
   m_simulator.MouseMove(screenPoint);
   LetTheDisplayCatchUp();
   if (modifiers & wxMOD_CONTROL) m_simulator.KeyDown(WXK_CONTROL);

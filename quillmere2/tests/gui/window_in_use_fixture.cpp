@@ -10,7 +10,7 @@ void WindowInUseTest::OpenWithText(const std::string& text) {
   m_frame->m_mainText->SetFocus();
   ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
   // Hit tests go wrong until the new text has been laid out.
-  YieldUntil([] { return false; }, std::chrono::milliseconds(300));
+  YieldFor(std::chrono::milliseconds(300));
 }
 
 void WindowInUseTest::PressProcess(std::chrono::milliseconds timeout) {
