@@ -4,24 +4,19 @@
 // or write, for one text and the default options, the top-list text and the final colour of
 // every position (three bytes, red green blue) for a comparison with another implementation:
 //   build/bin/q2_bench --dump TEXT_FILE OUT_DIR
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "bench_run.h"
 #include "bench_texts.h"
 #include "config_file.h"
 #include "cp1252.h"
@@ -34,22 +29,6 @@
 #include "wx_text_surface.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& action) {
-  const auto start = Clock::now();
-  action();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double FastestOf(int times, const std::function<void()>& action) {
-  double best = 1e300;
-  for (int i = 0; i < times; ++i) best = std::min(best, SecondsOf(action));
-  return best;
-}
-
-double Ms(double seconds) { return seconds * 1000.0; }
 
 Configuration DefaultOptions() {
   Configuration config;
@@ -69,17 +48,6 @@ std::string MostFrequentWord(const std::string& topList) {
   const std::size_t colon = topList.find(" : ");
   if (colon == std::string::npos) return {};
   return topList.substr(colon + 3, topList.find('\n', colon) - colon - 3);
-}
-
-// Lets the toolkit finish laying out and drawing.
-void Settle() {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
-  int quiet = 0;
-  while (quiet < 20 && Clock::now() < deadline) {
-    wxYield();
-    quiet = wxTheApp->Pending() ? 0 : quiet + 1;
-    wxMilliSleep(2);
-  }
 }
 
 // The main window's three parts that the analysis touches.
@@ -244,34 +212,16 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
-void PrintOnAssert(const wxString& file, int line, const wxString&, const wxString& condition,
-                   const wxString& message) {
-  std::fprintf(stderr, "toolkit assert %s:%d %s %s\n", file.utf8_str().data(), line, condition.utf8_str().data(),
-               message.utf8_str().data());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
 
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "The toolkit did not start: run under xvfb-run -a.\n");
-    return 1;
-  }
-  delete wxLog::SetActiveTarget(new wxLogStderr);
-  wxSetAssertHandler(PrintOnAssert);
-  {
+  return RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
     for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000)) MeasureText(text, window, editor, topList);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("\npeak resident size of the whole process: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1e3);
     delete window.frame;
-  }
-  wxEntryCleanup();
-  return 0;
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <string>
 
 // What the first edition's analysis sees of its editor: the text as Windows-1252 bytes,
@@ -10,7 +11,7 @@ struct RgbColour {
   unsigned char red = 0;
   unsigned char green = 0;
   unsigned char blue = 0;
-  friend bool operator==(const RgbColour&, const RgbColour&) = default;
+  friend auto operator<=>(const RgbColour&, const RgbColour&) = default;
 };
 
 // Every style the program applies sets all of it; the font family is always the default
@@ -22,7 +23,8 @@ struct TextStyle {
   bool italic = false;
   bool bold = false;
   bool underlined = false;
-  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+  // Ordered, so that styles can key a table.
+  friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
 };
 
 class StyledSurface {

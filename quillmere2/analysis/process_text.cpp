@@ -24,6 +24,7 @@ struct PhraseMatch {
 
 // Everything one scan finds; the marks are word starts, painted to the end of their word.
 struct Findings {
+  explicit Findings(const Configuration& config) : table(config.m_distantNb) {}
   WordTable table;
   std::vector<PhraseMatch> phraseMatches;
   std::vector<int> wordMatches;
@@ -55,14 +56,14 @@ void FindPhrasesAt(const std::string& text, int p, const Configuration& config, 
   }
 }
 
-bool IsSearchedWord(const std::string& word, const Configuration& config) {
+bool IsSearchedWord(std::string_view word, const Configuration& config) {
   const int length = static_cast<int>(word.size());
   return (config.m_wordsLetterMin <= length && length <= config.m_wordsLetterMax) ||
          FindWordInList(word, config.m_wordsList, config, false) >= 0 ||
          FindPartInWord(word, config.m_wordsPartsList) >= 0;
 }
 
-bool IsSkippedWord(const std::string& word, const Configuration& config) {
+bool IsSkippedWord(std::string_view word, const Configuration& config) {
   const int length = static_cast<int>(word.size());
   return length < config.m_skipNbLettersMin || length > config.m_skipNbLettersMax ||
          FindWordInList(word, config.m_skipWords, config, false) >= 0;
@@ -93,29 +94,26 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
 
 // How many first bytes of the word every form it credits begins with. An occurrence credits
 // only forms that share its first two bytes (any third byte, 0xFF included). A similar form
-// other than the word itself shares at least m_sameNbLetters bytes with it, and without the
-// similar-words option only the word itself is similar, so the forms to compare lie in the
+// other than the word itself shares with it at least m_sameNbLetters bytes and more than
+// m_samePercent % of the longer one's bytes, so more than that share of the word's own; without
+// the similar-words option only the word itself is similar. The forms to compare lie in the
 // narrower range of those bytes.
-std::size_t CreditedBeginning(const std::string& word, const Configuration& config) {
+std::size_t CreditedBeginning(std::string_view word, const Configuration& config) {
   if (config.m_sameActive == 0) return word.size();
-  return std::min(word.size(), static_cast<std::size_t>(std::max(2, config.m_sameNbLetters)));
+  const auto length = static_cast<long long>(word.size());
+  const long long share = length * config.m_samePercent / 100 + 1;
+  const long long shared = std::max({2LL, static_cast<long long>(config.m_sameNbLetters), share});
+  return static_cast<std::size_t>(std::min(length, shared));
 }
 
 // Counts an occurrence of a word that passed the skip test.
-void CountOccurrence(const std::string& word, int start, const Configuration& config, Findings& findings) {
-  WordTable& table = findings.table;
-  const auto [own, added] = table.try_emplace(word);
-  if (added) {
-    own->second.m_length = static_cast<int>(word.size());
-    own->second.m_startRing.assign(static_cast<std::size_t>(config.m_distantNb), -1);
-  }
-  const std::string_view prefix(word.data(), CreditedBeginning(word, config));
-  for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it) {
-    if (IsSimilarWord(word, it->first, config)) Credit(it->second, start, config, findings);
-  }
+void CountOccurrence(std::string_view word, int start, const Configuration& config, Findings& findings) {
+  findings.table.AddAndVisitPrefix(word, CreditedBeginning(word, config), [&](WordRecord& entry) {
+    if (IsSimilarWord(word, entry.m_form, config)) Credit(entry, start, config, findings);
+  });
 }
 
-void HandleWord(const std::string& word, int start, const Configuration& config, Findings& findings) {
+void HandleWord(std::string_view word, int start, const Configuration& config, Findings& findings) {
   // A skipped word can still be a searched word.
   if (config.m_wordsActive != 0 && IsSearchedWord(word, config)) findings.wordMatches.push_back(start);
   if (config.m_skipActive != 0 && IsSkippedWord(word, config)) return;
@@ -123,15 +121,16 @@ void HandleWord(const std::string& word, int start, const Configuration& config,
 }
 
 Findings Scan(const std::string& text, const Configuration& config, ProgressGauge& gauge) {
-  Findings findings;
+  Findings findings(config);
   const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kScanPeriod);
   CutIntoWords(
       text,
       [&](int p) {
-        if (TakeProgressStep(kScanPeriod)) ShowProgress(gauge, p * 0.5 / length);
+        if (steps.Take()) ShowProgress(gauge, p * 0.5 / length);
         if (config.m_phrasesActive != 0) FindPhrasesAt(text, p, config, findings);
       },
-      [&](const std::string& word, int start, int) { HandleWord(word, start, config, findings); });
+      [&](std::string_view word, int start, int) { HandleWord(word, start, config, findings); });
   return findings;
 }
 
@@ -139,8 +138,9 @@ Findings Scan(const std::string& text, const Configuration& config, ProgressGaug
 template <typename RangeOf>
 void PaintPass(TextSurface& editor, ProgressGauge& gauge, std::size_t count, double base, Rgb colour,
                RangeOf rangeOf) {
+  ProgressSteps steps(kPaintPeriod);
   for (std::size_t k = 0; k < count; ++k) {
-    if (TakeProgressStep(kPaintPeriod)) {
+    if (steps.Take()) {
       ShowProgress(gauge, static_cast<double>(k) * 0.1 / static_cast<double>(count) + base);
     }
     const auto [from, to] = rangeOf(k);
@@ -180,7 +180,7 @@ void ProcessText(const Configuration& config, ProgressGauge& gauge, std::string&
   {
     QuietRepaint quiet(editor);
     PaintFindings(editor, gauge, text, findings);
-    ProcessHidden(text, gauge, editor, config);
+    ProcessHiddenAfterPainting(text, gauge, editor, config);
   }
   topListText = BuildTopListText(findings.table, config);
   gauge.SetValue(0);

@@ -1,18 +1,27 @@
 #include "progress.h"
 
+#include <climits>
+
 namespace {
 int s_progressTick = 0;
+
+// Steps from `value` up to the next multiple of the period, in plain arithmetic.
+long long StepsUpToMultiple(long long value, int period) {
+  const long long remainder = (value % period + period) % period;
+  return remainder == 0 ? 0 : period - remainder;
+}
 }  // namespace
 
 int GetProgressTick() { return s_progressTick; }
 
 void SetProgressTick(int tick) { s_progressTick = tick; }
 
-bool TakeProgressStep(int period) {
-  const int tick = s_progressTick;
-  // A long session can run the counter past the largest int: let it wrap instead of overflowing.
-  s_progressTick = static_cast<int>(static_cast<unsigned>(tick) + 1u);
-  return tick % period == 0;
+int ProgressSteps::StepsBeforeMove(int tick, int period) {
+  const long long steps = StepsUpToMultiple(tick, period);
+  if (tick + steps <= INT_MAX) return static_cast<int>(steps);
+  // No multiple is left below the largest int: the counter wraps to the smallest first.
+  const long long stepsToWrap = static_cast<long long>(INT_MAX) - tick + 1;
+  return static_cast<int>(stepsToWrap + StepsUpToMultiple(INT_MIN, period));
 }
 
 void ShowProgress(ProgressGauge& gauge, double fraction) {

@@ -8,8 +8,46 @@
 int GetProgressTick();
 void SetProgressTick(int tick);
 
-// Counts one step; true when the step falls on the pass's period and the gauge should move.
-bool TakeProgressStep(int period);
+// The steps of one pass on the shared counter. A pass takes a step at every byte of a novel,
+// so the next step that moves the gauge is worked out once per move instead of dividing the
+// counter at every step. The pass's steps reach the shared counter when the pass ends.
+class ProgressSteps {
+ public:
+  explicit ProgressSteps(int period)
+      : m_period(period), m_stepsBeforeMove(StepsBeforeMove(GetProgressTick(), period)),
+        m_moveTick(AddSteps(GetProgressTick(), m_stepsBeforeMove)) {}
+  // The counter stands as many steps before the next move as are left to take.
+  ~ProgressSteps() { SetProgressTick(AddSteps(m_moveTick, -m_stepsBeforeMove)); }
+  ProgressSteps(const ProgressSteps&) = delete;
+  ProgressSteps& operator=(const ProgressSteps&) = delete;
+
+  // Counts one step; true when the counter stood on a multiple of the period before it, and
+  // the gauge should move.
+  bool Take() {
+    if (m_stepsBeforeMove != 0) {
+      --m_stepsBeforeMove;
+      return false;
+    }
+    const int next = AddSteps(m_moveTick, 1);
+    m_stepsBeforeMove = StepsBeforeMove(next, m_period);
+    m_moveTick = AddSteps(next, m_stepsBeforeMove);
+    return true;
+  }
+
+ private:
+  // A long session can run the counter past the largest int: it wraps instead of overflowing.
+  static int AddSteps(int tick, int steps) {
+    return static_cast<int>(static_cast<unsigned>(tick) + static_cast<unsigned>(steps));
+  }
+  // Steps that leave the gauge alone before the counter, starting at `tick`, stands on a
+  // multiple of the period.
+  static int StepsBeforeMove(int tick, int period);
+
+  // Nothing of the object leaves it, so a pass's loop can keep the count in a register.
+  int m_period;
+  int m_stepsBeforeMove;  // steps to take before the one that moves the gauge
+  int m_moveTick;         // the counter's value at that step
+};
 
 // Shows a fraction of the work on the gauge the way the gauge has always shown it: the
 // fraction is kept in single precision, so 0.7 shows as 69 and 0.9 as 89.

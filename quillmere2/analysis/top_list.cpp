@@ -1,14 +1,16 @@
 #include "top_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxHeadlines = 101;
 
-void AppendHeadline(std::string& text, int count, const std::string& form) {
+void AppendHeadline(std::string& text, int count, std::string_view form) {
   char number[16];
   std::snprintf(number, sizeof number, "%3d", count);
   text += number;
@@ -17,7 +19,9 @@ void AppendHeadline(std::string& text, int count, const std::string& form) {
   text += '\n';
 }
 
-void AppendSimilarForm(std::string& text, const std::string& form) {
+std::size_t FirstByte(std::string_view form) { return static_cast<unsigned char>(form[0]); }
+
+void AppendSimilarForm(std::string& text, std::string_view form) {
   text += "       ";
   text += form;
   text += '\n';
@@ -27,27 +31,36 @@ void AppendSimilarForm(std::string& text, const std::string& form) {
 
 std::string BuildTopListText(const WordTable& table, const Configuration& config) {
   struct Ranked {
-    const std::string* form;
+    std::string_view form;
     int count;
     bool consumed;
   };
   std::vector<Ranked> ranked;
   ranked.reserve(table.size());
-  for (const auto& [form, record] : table) ranked.push_back({&form, record.m_count, false});
+  table.ForEach([&](const WordRecord& record) { ranked.push_back({record.m_form, record.m_count, false}); });
   // Equal counts keep the byte order of their forms.
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return a.count > b.count; });
+
+  // A form similar to a headline begins with the headline's first byte (the common beginning
+  // must exceed a share of 0 % or more), so its similar forms are looked for among the later
+  // forms of that byte only.
+  std::array<std::vector<std::size_t>, 256> byFirstByte;  // positions in `ranked`, ascending
+  for (std::size_t i = 0; i < ranked.size(); ++i) byFirstByte[FirstByte(ranked[i].form)].push_back(i);
 
   std::string text;
   int headlines = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     if (ranked[i].consumed) continue;
-    AppendHeadline(text, ranked[i].count, *ranked[i].form);
+    AppendHeadline(text, ranked[i].count, ranked[i].form);
     if (++headlines >= kMaxHeadlines) break;
-    for (std::size_t j = i + 1; j < ranked.size(); ++j) {
-      if (ranked[j].consumed || !IsSimilarWord(*ranked[i].form, *ranked[j].form, config)) continue;
-      AppendSimilarForm(text, *ranked[j].form);
-      ranked[j].consumed = true;
+    const std::vector<std::size_t>& sameFirstByte = byFirstByte[FirstByte(ranked[i].form)];
+    const auto firstLater = std::upper_bound(sameFirstByte.begin(), sameFirstByte.end(), i);
+    for (auto j = firstLater; j != sameFirstByte.end(); ++j) {
+      Ranked& later = ranked[*j];
+      if (later.consumed || !IsSimilarWord(ranked[i].form, later.form, config)) continue;
+      AppendSimilarForm(text, later.form);
+      later.consumed = true;
     }
   }
   return text;

@@ -17,7 +17,7 @@ Rgb MarkedColour(Rgb current) {
   return kind ? ColourMarked(*kind) : MarkedNone;
 }
 
-Rgb UnmarkedColour(Rgb current, const std::string& word, const Configuration& config) {
+Rgb UnmarkedColour(Rgb current, std::string_view word, const Configuration& config) {
   using namespace HighlightScheme;
   const std::optional<HighlightKind> kind = FindKind(current, MarkedKinds);
   if (!kind) return White;
@@ -31,14 +31,15 @@ void MarkWord(const std::string& word, const Configuration& config, TextSurface&
               const std::string& text, bool undo, ProgressGauge& gauge, float progressBase,
               float progressSpan) {
   const double length = static_cast<double>(text.size());
+  ProgressSteps steps(kMarkPeriod);
   CutIntoWords(
       text,
       [&](int p) {
-        if (TakeProgressStep(kMarkPeriod)) {
+        if (steps.Take()) {
           ShowProgress(gauge, static_cast<double>(progressBase) + static_cast<double>(progressSpan) * p / length);
         }
       },
-      [&](const std::string& textWord, int, int end) {
+      [&](std::string_view textWord, int, int end) {
         if (!IsSimilarWord(textWord, word, config)) return;
         // A long word is judged and painted by its last 50 bytes only.
         const int from = FindWordStart(text, end - 1);

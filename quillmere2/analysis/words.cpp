@@ -63,16 +63,20 @@ int CountWords(const std::string& text) {
   return count;
 }
 
-int FindPartInWord(const std::string& word, const WordList& list) {
+int FindPartInWord(std::string_view word, const WordList& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (word.find(list[i]) != std::string::npos) return static_cast<int>(i);
   }
   return -1;
 }
 
-int FindWordInList(const std::string& word, const WordList& list, const Configuration& config,
+int FindWordInList(std::string_view word, const WordList& list, const Configuration& config,
                    bool exact) {
+  // An item similar to the word begins with the word's first byte when the common beginning
+  // must exceed a share of 0 % or more; that byte is cheaper to look at than the similarity.
+  const bool firstByteDecides = !exact && config.m_samePercent >= 0 && !word.empty();
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (firstByteDecides && (list[i].empty() || list[i][0] != word[0])) continue;
     if (exact ? list[i] == word : IsSimilarWord(word, list[i], config)) return static_cast<int>(i);
   }
   return -1;
@@ -91,7 +95,7 @@ int FindWordEnd(const std::string& text, int position) {
   return end;
 }
 
-bool IsSimilarWord(const std::string& a, const std::string& b, const Configuration& config) {
+bool IsSimilarWord(std::string_view a, std::string_view b, const Configuration& config) {
   if (config.m_sameActive == 0) return a == b;
   const auto mismatch = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin());
   const int prefix = static_cast<int>(mismatch.first - a.begin());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Configuration;
@@ -31,13 +32,13 @@ std::string JoinList(const WordList& list, const std::string& separator);
 // Word count of the statistics: separators are blank, line feed and 0x96.
 int CountWords(const std::string& text);
 // Index of the first item that stands inside `word`, or -1.
-int FindPartInWord(const std::string& word, const WordList& list);
+int FindPartInWord(std::string_view word, const WordList& list);
 // Index of the first item similar to `word` (equal when `exact`), or -1.
-int FindWordInList(const std::string& word, const WordList& list, const Configuration& config,
+int FindWordInList(std::string_view word, const WordList& list, const Configuration& config,
                    bool exact);
 // Start of the word bytes just before `position`, stepping back at most 49 bytes.
 int FindWordStart(const std::string& text, int position);
 // Index just past the word bytes that follow `position`.
 int FindWordEnd(const std::string& text, int position);
 // True when a and b count as one word under the similar-words options.
-bool IsSimilarWord(const std::string& a, const std::string& b, const Configuration& config);
+bool IsSimilarWord(std::string_view a, std::string_view b, const Configuration& config);

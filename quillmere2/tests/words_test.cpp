@@ -127,4 +127,23 @@ TEST(Words, ListLookups) {
   EXPECT_EQ(FindWordInList("", {"a", ""}, defaults, true), 1);
 }
 
+// The list lookup answers the first item that IsSimilarWord accepts, under every option set,
+// unclamped ones included: a negative share makes words without a common beginning similar.
+TEST(Words, ListLookupFindsTheFirstSimilarItem) {
+  const Configuration options[] = {Similarity(1, 4, 50), Similarity(0, 4, 50), Similarity(1, 0, 0),
+                                   Similarity(1, 0, -50), Similarity(0, 0, -50), Similarity(1, 1, 100)};
+  const WordList list = {"", "xyz", "maisons", "m", "\xe9t\xe9", "maison", "abc"};
+  for (const Configuration& config : options) {
+    for (const char* word : {"maison", "m", "abc", "\xe9t\xe9", "zzz", ""}) {
+      int expected = -1;
+      for (std::size_t i = 0; i < list.size() && expected < 0; ++i) {
+        if (IsSimilarWord(word, list[i], config)) expected = static_cast<int>(i);
+      }
+      EXPECT_EQ(FindWordInList(word, list, config, false), expected)
+          << word << " " << config.m_sameActive << "/" << config.m_sameNbLetters << "/"
+          << config.m_samePercent;
+    }
+  }
+}
+
 }  // namespace

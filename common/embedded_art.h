@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-// The image files compiled into the program at build time (see cmake/embed_art.cmake).
+// The image files compiled into a program at build time (see cmake/embed_art.cmake).
 struct EmbeddedArt {
   const char* name;  // the file name in capitals, without extension: "ICON_PROCESS"
   const unsigned char* data;

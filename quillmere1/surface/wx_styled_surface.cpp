@@ -1,0 +1,190 @@
+#include "wx_styled_surface.h"
+
+#include <algorithm>
+
+#include <wx/textctrl.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include "cp1252.h"
+
+namespace {
+
+wxColour ToColour(RgbColour c) { return wxColour(c.red, c.green, c.blue); }
+
+RgbColour FromColour(const wxColour& c) { return {c.Red(), c.Green(), c.Blue()}; }
+
+}  // namespace
+
+WxStyledSurface::WxStyledSurface(wxTextCtrl* control) : m_control(control) {
+#ifdef __WXGTK__
+  m_buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(control->GetConnectWidget()));
+  // Held, so that the handlers can be taken off even when the control went first.
+  g_object_ref(m_buffer);
+  g_signal_connect_after(m_buffer, "insert-text", G_CALLBACK(OnInsertText), this);
+  g_signal_connect(m_buffer, "delete-range", G_CALLBACK(OnDeleteRange), this);
+#endif
+}
+
+WxStyledSurface::~WxStyledSurface() {
+#ifdef __WXGTK__
+  g_signal_handlers_disconnect_by_data(m_buffer, this);
+  g_object_unref(m_buffer);
+#endif
+}
+
+wxTextAttr WxStyledSurface::ToTextAttr(const TextStyle& style) {
+  const wxFont font(wxFontInfo(style.pointSize)
+                        .Family(wxFONTFAMILY_DEFAULT)
+                        .Italic(style.italic)
+                        .Bold(style.bold)
+                        .Underlined(style.underlined));
+  return wxTextAttr(ToColour(style.textColour), ToColour(style.background), font);
+}
+
+TextStyle WxStyledSurface::FromTextAttr(const wxTextAttr& attr, const wxTextCtrl& control) {
+  TextStyle style;
+  style.textColour = FromColour(attr.HasTextColour() ? attr.GetTextColour() : *wxBLACK);
+  style.background = FromColour(attr.HasBackgroundColour() ? attr.GetBackgroundColour() : *wxWHITE);
+  const wxFont font = attr.HasFont() ? attr.GetFont() : control.GetFont();
+  style.pointSize = font.GetPointSize();
+  style.italic = font.GetStyle() != wxFONTSTYLE_NORMAL;
+  style.bold = font.GetNumericWeight() >= wxFONTWEIGHT_BOLD;
+  style.underlined = font.GetUnderlined() || (attr.HasFontUnderlined() && attr.GetFontUnderlined());
+  return style;
+}
+
+std::string WxStyledSurface::ReadControlText() { return cp1252::ToBytes(m_control->GetValue()); }
+
+TextStyle WxStyledSurface::ReadStyleAt(int position) {
+  wxTextAttr attr;
+  m_control->GetStyle(position, attr);
+  return FromTextAttr(attr, *m_control);
+}
+
+void WxStyledSurface::ShowControl(bool show) { m_control->Show(show); }
+
+// GTK does not scroll to a selection; the editor goes back to it all the same.
+void WxStyledSurface::SelectInControl(int from, int to) {
+  m_control->SetSelection(from, to);
+  m_control->ShowPosition(from);
+}
+
+#ifdef __WXGTK__
+
+namespace {
+
+struct IterRange {
+  GtkTextIter from, to;
+  IterRange(GtkTextBuffer* buffer, int fromOffset, int toOffset) {
+    gtk_text_buffer_get_iter_at_offset(buffer, &from, fromOffset);
+    gtk_text_buffer_get_iter_at_offset(buffer, &to, toOffset);
+  }
+};
+
+std::string HexColour(RgbColour c) {
+  char text[8];
+  snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+  return text;
+}
+
+void SetTagStyle(GtkTextTag* tag, const TextStyle& style) {
+  g_object_set(tag, "foreground", HexColour(style.textColour).c_str(), "background",
+               HexColour(style.background).c_str(), "size-points",
+               static_cast<double>(style.pointSize), "style",
+               style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL, "weight",
+               style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
+               style.underlined ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
+}
+
+}  // namespace
+
+// Only ranges of equal style can sit between two toggles, so one read per toggle does.
+std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
+  std::vector<StyleRun> runs;
+  GtkTextIter iter;
+  gtk_text_buffer_get_iter_at_offset(m_buffer, &iter, from);
+  for (int position = from; position < to;) {
+    const TextStyle style = ReadStyleAt(position);
+    int next = to;
+    if (gtk_text_iter_forward_to_tag_toggle(&iter, nullptr))
+      next = std::clamp(gtk_text_iter_get_offset(&iter), position + 1, to);
+    if (!runs.empty() && runs.back().style == style) runs.back().to = next;
+    else runs.push_back({position, next, style, std::nullopt});
+    position = next;
+  }
+  return runs;
+}
+
+GtkTextTag* WxStyledSurface::TagFor(const TextStyle& style) {
+  const auto found = m_tags.find(style);
+  if (found != m_tags.end()) return found->second;
+  GtkTextTag* tag = nullptr;
+  if (m_freeTags.empty()) {
+    tag = gtk_text_buffer_create_tag(m_buffer, nullptr, nullptr);
+  } else {
+    tag = m_freeTags.back();
+    m_freeTags.pop_back();
+  }
+  SetTagStyle(tag, style);
+  m_tags.emplace(style, tag);
+  return tag;
+}
+
+void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>& inUse) {
+  for (auto it = m_tags.begin(); it != m_tags.end();) {
+    if (std::find(inUse.begin(), inUse.end(), it->first) != inUse.end()) {
+      ++it;
+    } else {
+      m_freeTags.push_back(it->second);
+      it = m_tags.erase(it);
+    }
+  }
+}
+
+void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
+  for (const StyleRun& run : runs) {
+    IterRange range(m_buffer, run.from, run.to);
+    const auto replaced = run.replaced ? m_tags.find(*run.replaced) : m_tags.end();
+    if (replaced != m_tags.end())
+      gtk_text_buffer_remove_tag(m_buffer, replaced->second, &range.from, &range.to);
+    else
+      gtk_text_buffer_remove_all_tags(m_buffer, &range.from, &range.to);
+    gtk_text_buffer_apply_tag(m_buffer, TagFor(run.style), &range.from, &range.to);
+  }
+}
+
+void WxStyledSurface::OnInsertText(GtkTextBuffer*, GtkTextIter* end, char* text, int length,
+                                   WxStyledSurface* surface) {
+  const int inserted = static_cast<int>(g_utf8_strlen(text, length));
+  surface->NoteEdit(gtk_text_iter_get_offset(end) - inserted, 0, inserted);
+}
+
+void WxStyledSurface::OnDeleteRange(GtkTextBuffer*, GtkTextIter* start, GtkTextIter* end,
+                                    WxStyledSurface* surface) {
+  const int from = gtk_text_iter_get_offset(start);
+  const int to = gtk_text_iter_get_offset(end);
+  surface->NoteEdit(std::min(from, to), std::abs(to - from), 0);
+}
+
+#else
+
+std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
+  std::vector<StyleRun> runs;
+  for (int position = from; position < to; ++position) {
+    const TextStyle style = ReadStyleAt(position);
+    if (!runs.empty() && runs.back().style == style) ++runs.back().to;
+    else runs.push_back({position, position + 1, style, std::nullopt});
+  }
+  return runs;
+}
+
+void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
+  for (const StyleRun& run : runs) m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
+}
+
+void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>&) {}
+
+#endif

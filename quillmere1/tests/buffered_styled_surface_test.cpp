@@ -1,0 +1,228 @@
+#include "buffered_styled_surface.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "analyse_text.h"
+#include "click_marking.h"
+#include "memory_styled_surface.h"
+#include "parameters.h"
+#include "text_styles.h"
+
+namespace {
+
+// A rich text control in memory: it shows what it was told to paint, and checks the order
+// in which the runs arrive.
+class ControlInMemory : public BufferedStyledSurface {
+ public:
+  ControlInMemory(std::string text, const TextStyle& style)
+      : m_controlText(std::move(text)), m_shownStyles(m_controlText.size(), style) {}
+
+  // The user types or deletes: inserted bytes take `style`. A control that does not report
+  // its edits leaves the copy to find them.
+  void Edit(size_t from, size_t removed, const std::string& inserted, const TextStyle& style,
+            bool reported) {
+    if (reported)
+      NoteEdit(static_cast<int>(from), static_cast<int>(removed), static_cast<int>(inserted.size()));
+    m_controlText.replace(from, removed, inserted);
+    m_shownStyles.erase(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
+                        m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from + removed));
+    m_shownStyles.insert(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
+                         inserted.size(), style);
+  }
+
+  const std::vector<TextStyle>& ShownStyles() const { return m_shownStyles; }
+  int RunsPainted() const { return m_runsPainted; }
+  int Forgettings() const { return m_forgettings; }
+  size_t StylesKept() const { return m_stylesKept; }
+  int PaintsWhileShown() const { return m_paintsWhileShown; }
+  int PositionsRead() const { return m_positionsRead; }
+
+ protected:
+  std::string ReadControlText() override { return m_controlText; }
+  std::vector<StyleRun> ReadControlStyles(int from, int to) override {
+    std::vector<StyleRun> runs;
+    for (int i = from; i < to; ++i) runs.push_back({i, i + 1, m_shownStyles[i], {}});
+    m_positionsRead += to - from;
+    return runs;
+  }
+  void KeepControlStyles(const std::vector<TextStyle>& inUse) override {
+    ++m_forgettings;
+    for (const TextStyle& style : m_shownStyles)
+      ASSERT_NE(std::find(inUse.begin(), inUse.end(), style), inUse.end()) << "a style in use";
+    m_stylesKept = inUse.size();
+  }
+  void PaintControl(const std::vector<StyleRun>& runs) override {
+    CountPaint();
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const StyleRun& run = runs[i];
+      ASSERT_TRUE(0 <= run.from && run.from < run.to &&
+                  static_cast<size_t>(run.to) <= m_controlText.size());
+      if (i > 0) {
+        ASSERT_LE(run.to, runs[i - 1].from) << "runs come in descending order, apart";
+        if (run.to == runs[i - 1].from) {
+          ASSERT_TRUE(run.style != runs[i - 1].style || run.replaced != runs[i - 1].replaced);
+        }
+      }
+      for (int p = run.from; p < run.to && run.replaced; ++p) {
+        ASSERT_EQ(m_shownStyles[p], *run.replaced) << "the run names what it replaces";
+      }
+      std::fill(m_shownStyles.begin() + run.from, m_shownStyles.begin() + run.to, run.style);
+      ++m_runsPainted;
+    }
+  }
+  void ShowControl(bool show) override { m_visible = show; }
+  void SelectInControl(int, int) override {}
+
+ private:
+  void CountPaint() { m_paintsWhileShown += m_visible ? 1 : 0; }
+
+  std::string m_controlText;
+  std::vector<TextStyle> m_shownStyles;
+  bool m_visible = true;
+  int m_runsPainted = 0;
+  int m_forgettings = 0;
+  size_t m_stylesKept = 0;
+  int m_paintsWhileShown = 0;
+  int m_positionsRead = 0;
+};
+
+const TextStyle kEarlierStyle{{1, 2, 3}, {4, 5, 6}, 20, true, true, true};
+
+// The plain painting: every call applied as it comes, on a copy of what the control shows.
+MemoryStyledSurface ReferenceOf(const std::string& text, const std::vector<TextStyle>& styles) {
+  MemoryStyledSurface reference(text);
+  for (size_t i = 0; i < styles.size(); ++i)
+    reference.SetStyle(static_cast<int>(i), static_cast<int>(i + 1), styles[i]);
+  return reference;
+}
+
+std::string RandomText(std::mt19937& random, size_t words) {
+  static const char* const kPieces[] = {
+      "word", "Words", "wordy", "house", "houses", "HOUSE", "the", "them", "their", "care",
+      "cart", "caring", "\xE9t\xE9", "\xC9t\xE9", "qair", "ab", "forget", "forgotten", "x"};
+  static const char* const kGaps[] = {" ", " ", " ", ", ", ". ", "\n", "'", "-", "1", "\x96", "  "};
+  std::string text;
+  for (size_t i = 0; i < words; ++i) {
+    text += kPieces[random() % std::size(kPieces)];
+    text += kGaps[random() % std::size(kGaps)];
+  }
+  if (!text.empty() && random() % 2 != 0) text.pop_back();  // sometimes a text that ends with a letter
+  return text;
+}
+
+Parameters RandomParameters(std::mt19937& random) {
+  Parameters p;
+  auto pick = [&](std::initializer_list<int> values) {
+    return *(values.begin() + random() % values.size());
+  };
+  p.m_minLetters = pick({1, 2, 3, 4, 5});
+  p.m_intermediateNumber = pick({0, 1, 2, 3, 6});
+  p.m_intermediateDistance = pick({-1, 0, 30, 200, 1500});
+  p.m_smallDistance = pick({0, 5, 20, 100});
+  p.m_sameBeginningActive = pick({0, 1});
+  p.m_sameBeginningLetters = pick({2, 3, 4});
+  p.m_sameBeginningPercent = pick({0, 50, 80});
+  p.m_wordsToForget = pick({0, 1}) != 0 ? "your yours ours them their" : "the word";
+  return p;
+}
+
+void ExpectSameStyles(ControlInMemory& buffered, MemoryStyledSurface& reference,
+                      const std::string& when) {
+  ASSERT_EQ(buffered.ShownStyles(), reference.Styles()) << when;
+  for (size_t i = 0; i < reference.Styles().size(); ++i)
+    ASSERT_EQ(buffered.GetStyle(static_cast<int>(i)), reference.Styles()[i]) << when << " " << i;
+}
+
+TEST(BufferedStyledSurface, PaintsWhatThePlainPaintingGives) {
+  for (unsigned seed = 0; seed < 300; ++seed) {
+    std::mt19937 random(seed);
+    const std::string text = RandomText(random, 5 + random() % 60);
+    const Parameters p = RandomParameters(random);
+    ControlInMemory buffered(text, kEarlierStyle);
+    MemoryStyledSurface reference(text, kEarlierStyle);
+    RecordingProgressBar gauge;
+    ColumnTexts columns;
+    std::string bufferedMark, referenceMark;
+    const std::string what = "seed " + std::to_string(seed);
+
+    AnalyseText(buffered, p, gauge, columns);
+    AnalyseText(reference, p, gauge, columns);
+    ExpectSameStyles(buffered, reference, what + " run");
+    for (int click = 0; click < 4; ++click) {
+      const int position = static_cast<int>(random() % (text.size() + 1));
+      MarkClickedEditorWord(bufferedMark, buffered, position, p, gauge);
+      MarkClickedEditorWord(referenceMark, reference, position, p, gauge);
+      ExpectSameStyles(buffered, reference, what + " click " + std::to_string(click));
+    }
+
+    // The user edits the text; the control is the truth from then on.
+    const std::string current = buffered.GetText();
+    const size_t from = random() % (current.size() + 1);
+    const size_t removed = random() % (current.size() - from + 1) / 2;
+    buffered.Edit(from, removed, RandomText(random, random() % 3), MakeNeutralStyle(),
+                  seed % 3 != 0);
+    const std::string edited = buffered.GetText();
+    MemoryStyledSurface afterEdit = ReferenceOf(edited, buffered.ShownStyles());
+    ExpectSameStyles(buffered, afterEdit, what + " edit");
+    const int position = static_cast<int>(random() % (edited.size() + 1));
+    MarkClickedEditorWord(bufferedMark, buffered, position, p, gauge);
+    MarkClickedEditorWord(referenceMark, afterEdit, position, p, gauge);
+    ExpectSameStyles(buffered, afterEdit, what + " click after edit");
+    AnalyseText(buffered, p, gauge, columns);
+    AnalyseText(afterEdit, p, gauge, columns);
+    ExpectSameStyles(buffered, afterEdit, what + " run after edit");
+  }
+}
+
+TEST(BufferedStyledSurface, HiddenPaintReachesTheControlWhenShown) {
+  ControlInMemory buffered("one two three", kEarlierStyle);
+  ASSERT_EQ(buffered.GetText(), "one two three");
+  buffered.Show(false);
+  const TextStyle red{{255, 0, 0}, {255, 255, 255}, 8, false, false, false};
+  buffered.SetStyle(0, 3, red);
+  buffered.SetStyle(4, 7, red);
+  buffered.SetStyle(3, 4, red);
+  buffered.SetStyle(2, 5, MakeNeutralStyle());
+  EXPECT_EQ(buffered.RunsPainted(), 0);
+  EXPECT_EQ(buffered.GetStyle(5), red);
+  buffered.Show(true);
+  EXPECT_EQ(buffered.RunsPainted(), 3);  // [0,2) red, [2,5) neutral, [5,7) red
+  EXPECT_EQ(buffered.PaintsWhileShown(), 0);
+  EXPECT_EQ(buffered.ShownStyles()[9], kEarlierStyle);
+}
+
+TEST(BufferedStyledSurface, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInsertedText) {
+  ControlInMemory buffered("one two three", kEarlierStyle);
+  ASSERT_EQ(buffered.GetText(), "one two three");
+  const int readAtStart = buffered.PositionsRead();
+  buffered.Show(false);
+  const TextStyle red{{255, 0, 0}, {255, 255, 255}, 8, false, false, false};
+  buffered.SetStyle(4, 7, red);
+  buffered.Edit(0, 4, "a new ", MakeNeutralStyle(), true);  // "a new two three"
+  ASSERT_EQ(buffered.GetText(), "a new two three");
+  EXPECT_EQ(buffered.PositionsRead() - readAtStart, 6);
+  EXPECT_EQ(buffered.GetStyle(6), red);
+  EXPECT_EQ(buffered.GetStyle(5), MakeNeutralStyle());
+  buffered.Show(true);
+  EXPECT_EQ(buffered.ShownStyles()[8], red);
+  EXPECT_EQ(buffered.ShownStyles()[9], kEarlierStyle);
+}
+
+TEST(BufferedStyledSurface, RunsDoNotPileUpStylesFromRunToRun) {
+  std::mt19937 random(7);
+  ControlInMemory buffered(RandomText(random, 400), kEarlierStyle);
+  RecordingProgressBar gauge;
+  ColumnTexts columns;
+  std::string marked;
+  AnalyseText(buffered, Parameters(), gauge, columns);
+  const size_t afterFirstRun = buffered.StyleCount();
+  MarkClickedEditorWord(marked, buffered, 0, Parameters(), gauge);
+  AnalyseText(buffered, Parameters(), gauge, columns);
+  EXPECT_EQ(buffered.StyleCount(), afterFirstRun);
+  EXPECT_EQ(buffered.Forgettings(), 2);
+  EXPECT_EQ(buffered.StylesKept(), 1u) << "the neutral style alone, before the painting";
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "parameters.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "decimal_number.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDefaultFile =
+    "\r\n# QUILLMERE PARAMETERS\r\n#\r\n\r\n# Words to process :\r\n"
+    "Minimum number of letters = 4\r\nWords to forget = your yours ours them their\r\n\r\n"
+    "# intermediate repetitions :\r\nNumber (intermediate repetitions) = 6\r\n"
+    "Distance (intermediate repetitions) in letters = 1500\r\n\r\n# Small repetitions :\r\n"
+    "Distance (small repetition) in letters = 100\r\n\r\n# Similar words :\r\n"
+    "activate fonctionnality = 1\r\nNumber of letters of word beggining = 4\r\n"
+    "Percentage of word beginning = 50";
+
+class ParameterFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() /
+            ("q1params-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_file = (m_dir / "Quillmere.txt").string();
+  }
+  void TearDown() override {
+    fs::permissions(m_dir, fs::perms::owner_all);
+    fs::remove_all(m_dir);
+  }
+
+  void Write(const std::string& bytes) { std::ofstream(m_file, std::ios::binary) << bytes; }
+  std::string Read() const {
+    std::ifstream in(m_file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  size_t FilesInDir() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {}));
+  }
+
+  fs::path m_dir;
+  std::string m_file;
+};
+
+// Runs `save` in a child process set up by `restrict`, so limits and a dropped user stay
+// out of the test process.
+template <typename Restrict>
+void SaveInChild(const Parameters& p, const std::string& file, Restrict restrict) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    restrict();
+    p.SaveParameters(file);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+}
+
+TEST_F(ParameterFile, DefaultsAreWrittenByteForByte) {
+  Parameters().SaveParameters(m_file);
+  EXPECT_EQ(Read(), kDefaultFile);
+}
+
+TEST_F(ParameterFile, SavedRecordLoadsBackUnchanged) {
+  Parameters p;
+  p.m_minLetters = 7;
+  p.m_wordsToForget = "  Tr\xE9s  et ";
+  p.m_sameBeginningActive = 0;
+  p.m_sameBeginningPercent = 100;
+  p.SaveParameters(m_file);
+  Parameters loaded;
+  loaded.m_wordsToForget.clear();
+  ASSERT_TRUE(loaded.LoadParameters(m_file));
+  EXPECT_EQ(loaded.m_minLetters, 7);
+  EXPECT_EQ(loaded.m_wordsToForget, "  Tr\xE9s  et ");
+  EXPECT_EQ(loaded.m_sameBeginningActive, 0);
+  EXPECT_EQ(loaded.m_sameBeginningPercent, 100);
+}
+
+TEST_F(ParameterFile, MissingFileLeavesRecordUntouchedAndUnclamped) {
+  Parameters p;
+  p.m_minLetters = 99;
+  EXPECT_FALSE(p.LoadParameters(m_file));
+  EXPECT_EQ(p.m_minLetters, 99);
+}
+
+TEST_F(ParameterFile, LoadEdgeCases) {
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    bool complete;
+    int Parameters::*field;
+    int expected;
+  } cases[] = {
+      {"one below range", replace(kDefaultFile, "letters = 4", "letters = 1"), true,
+       &Parameters::m_minLetters, 3},
+      {"above range", replace(kDefaultFile, "letters = 1500", "letters = 99999"), true,
+       &Parameters::m_intermediateDistance, 4000},
+      {"switch 2", replace(kDefaultFile, "nnality = 1", "nnality = 2"), true,
+       &Parameters::m_sameBeginningActive, 1},
+      {"switch -1", replace(kDefaultFile, "nnality = 1", "nnality = -1"), true,
+       &Parameters::m_sameBeginningActive, 0},
+      {"letters as a number", replace(kDefaultFile, "beginning = 50", "beginning = abc"), true,
+       &Parameters::m_sameBeginningPercent, 0},
+      {"trailing text", replace(kDefaultFile, "repetitions) = 6", "repetitions) = 7 words"),
+       true, &Parameters::m_intermediateNumber, 7},
+      {"leading blanks and sign", replace(kDefaultFile, "repetitions) = 6", "repetitions) =  +8"),
+       true, &Parameters::m_intermediateNumber, 8},
+      {"beyond 32 bits", replace(kDefaultFile, "letters = 100", "letters = 99999999999999"),
+       true, &Parameters::m_smallDistance, 400},
+      {"LF line ends", replace(replace(kDefaultFile, "\r\n", "\n"), "letters = 4", "letters = 5"),
+       true, &Parameters::m_minLetters, 5},
+      {"first of two lines wins",
+       replace(kDefaultFile, "\r\n# Words", "\r\nMinimum number of letters = 9\r\n# Words"), true,
+       &Parameters::m_minLetters, 9},
+      {"missing key", replace(kDefaultFile, "Percentage of word beginning = 50", ""), false,
+       &Parameters::m_minLetters, 4},
+      {"no blanks around =", replace(kDefaultFile, "letters = 4", "letters=4"), false,
+       &Parameters::m_minLetters, 4},
+      {"other case", replace(kDefaultFile, "activate", "Activate"), false,
+       &Parameters::m_sameBeginningActive, 1},
+      {"blank before key", replace(kDefaultFile, "\r\nMinimum", "\r\n Minimum"), false,
+       &Parameters::m_minLetters, 4},
+  };
+  for (const Case& c : cases) {
+    Write(c.file);
+    Parameters p;
+    EXPECT_EQ(p.LoadParameters(m_file), c.complete) << c.what;
+    EXPECT_EQ(p.*c.field, c.expected) << c.what;
+  }
+}
+
+TEST_F(ParameterFile, ListValuesKeepTheirBytes) {
+  const std::string empty = std::string(kDefaultFile).replace(
+      kDefaultFile.find("your yours ours them their"), 26, "");
+  Write(empty);
+  Parameters p;
+  EXPECT_TRUE(p.LoadParameters(m_file));
+  EXPECT_EQ(p.m_wordsToForget, "");
+
+  p.m_wordsToForget = "one\r\ntwo  ";
+  p.SaveParameters(m_file);
+  Parameters again;
+  EXPECT_TRUE(again.LoadParameters(m_file));
+  EXPECT_EQ(again.m_wordsToForget, "one");
+}
+
+TEST_F(ParameterFile, ReadFunctionsLeaveValueAloneWhenKeyIsMissing) {
+  Write("\r\nMinimum number of letters = 12 \r\nWords to forget = a b \r\nshort");
+  int number = -5;
+  std::string text = "kept";
+  EXPECT_TRUE(ReadParameterNumber(m_file, "Minimum number of letters", number));
+  EXPECT_EQ(number, 12);
+  EXPECT_TRUE(ReadParameterText(m_file, "Words to forget", text));
+  EXPECT_EQ(text, "a b ");
+  EXPECT_FALSE(ReadParameterNumber(m_file, "short", number));
+  EXPECT_FALSE(ReadParameterText(m_file + ".none", "Words to forget", text));
+  EXPECT_EQ(number, 12);
+  EXPECT_EQ(text, "a b ");
+}
+
+TEST_F(ParameterFile, WriteThatFailsHalfWayKeepsTheOldFile) {
+  const std::string old = kDefaultFile + std::string(4000, '#');
+  Write(old);
+  Parameters p;
+  p.m_wordsToForget = std::string(5000, 'x');
+  SaveInChild(p, m_file, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(Read(), old);
+  EXPECT_EQ(FilesInDir(), 1u) << "the temporary file is removed";
+}
+
+TEST_F(ParameterFile, DirectoryWithoutWriteAccessKeepsTheOldFile) {
+  Write("old");
+  fs::permissions(m_file, fs::perms::all);
+  fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  SaveInChild(Parameters(), m_file, [] {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(1);
+  });
+  EXPECT_EQ(Read(), "old");
+}
+
+TEST_F(ParameterFile, ReadOnlyFileIsKept) {
+  Write("old");
+  fs::permissions(m_file, fs::perms::owner_read | fs::perms::group_read);
+  Parameters().SaveParameters(m_file);
+  EXPECT_EQ(Read(), "old");
+}
+
+TEST_F(ParameterFile, SaveThroughSymbolicLinkReplacesTheTarget) {
+  Write("old");
+  const fs::path link = m_dir / "link.txt";
+  fs::create_symlink(m_file, link);
+  Parameters().SaveParameters(link.string());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(), kDefaultFile);
+}
+
+TEST(ClampParameters, BringsEachNumberIntoItsRange) {
+  struct Case {
+    int Parameters::*field;
+    int value, expected;
+  } cases[] = {
+      {&Parameters::m_minLetters, 2, 3},           {&Parameters::m_minLetters, 11, 10},
+      {&Parameters::m_intermediateNumber, 0, 3},   {&Parameters::m_intermediateNumber, 10, 10},
+      {&Parameters::m_intermediateDistance, 199, 200},
+      {&Parameters::m_smallDistance, 401, 400},    {&Parameters::m_smallDistance, 5, 5},
+      {&Parameters::m_sameBeginningActive, INT_MIN, 0},
+      {&Parameters::m_sameBeginningLetters, 1, 2}, {&Parameters::m_sameBeginningPercent, 101, 100},
+      {&Parameters::m_sameBeginningPercent, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Parameters p;
+    p.*c.field = c.value;
+    p.ClampParameters();
+    EXPECT_EQ(p.*c.field, c.expected) << c.value;
+  }
+}
+
+TEST(ParseDecimalNumber, FollowsAtoiAndSaturates) {
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"", 0},           {"abc", 0},          {" \t-12x", -12},      {"+7", 7},
+      {"- 3", 0},        {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}, {"0012", 12},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDecimalNumber(c.text), c.expected) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "wx_styled_surface.h"
+
+#include <gtk/gtk.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include "analyse_text.h"
+#include "click_marking.h"
+#include "cp1252.h"
+#include "memory_styled_surface.h"
+#include "parameters.h"
+#include "text_styles.h"
+#include "word_entry.h"
+
+namespace {
+
+// An editor as the main window makes it: a rich control whose text came in the neutral style.
+class EditorWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_frame = new wxFrame(nullptr, wxID_ANY, "editor", wxDefaultPosition, wxSize(600, 400));
+    m_control = new wxTextCtrl(m_frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+    m_control->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
+    m_control->AppendText(cp1252::FromBytes(
+        "Words and words: the word is a word, a wordy word\nof forgotten words; words again."));
+    m_frame->Show();
+    m_surface = std::make_unique<WxStyledSurface>(m_control);
+  }
+  void TearDown() override {
+    m_surface.reset();
+    m_frame->Destroy();
+  }
+
+  TextStyle ShownStyle(int position) {
+    wxTextAttr attr;
+    EXPECT_TRUE(m_control->GetStyle(position, attr));
+    return WxStyledSurface::FromTextAttr(attr, *m_control);
+  }
+
+  void ExpectControlShowsTheCopy(const std::string& when) {
+    const int length = static_cast<int>(m_surface->GetText().size());
+    ASSERT_EQ(length, m_control->GetLastPosition());
+    for (int i = 0; i < length; ++i)
+      ASSERT_EQ(ShownStyle(i), m_surface->GetStyle(i)) << when << " at " << i;
+  }
+
+  int TagCount() {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(m_control->GetConnectWidget()));
+    return gtk_text_tag_table_get_size(gtk_text_buffer_get_tag_table(buffer));
+  }
+
+  wxFrame* m_frame = nullptr;
+  wxTextCtrl* m_control = nullptr;
+  std::unique_ptr<WxStyledSurface> m_surface;
+  RecordingProgressBar m_gauge;
+};
+
+std::vector<TextStyle> EveryKindOfStyle() {
+  std::vector<TextStyle> styles{MakeNeutralStyle()};
+  for (const char* word : {"word", "the", "forget", "qair", "\xE9t\xE9"}) {
+    WordEntry entry;
+    entry.ComputeColourKey(word);
+    for (RepetitionKind kind : {RepetitionKind::Intermediate, RepetitionKind::Small}) {
+      TextStyle style = MakeRepetitionStyle(kind, entry);
+      styles.push_back(style);
+      style.background = ClickMarkBackground;
+      styles.push_back(style);
+    }
+  }
+  TextStyle markedNeutral = MakeNeutralStyle();
+  markedNeutral.background = ClickMarkBackground;
+  styles.push_back(markedNeutral);
+  return styles;
+}
+
+TEST_F(EditorWindow, EveryStyleReadsBackExactly) {
+  const std::vector<TextStyle> styles = EveryKindOfStyle();
+  ASSERT_EQ(m_surface->GetText().substr(0, 5), "Words");
+  for (size_t i = 0; i < styles.size(); ++i)
+    m_surface->SetStyle(static_cast<int>(2 * i), static_cast<int>(2 * i + 2), styles[i]);
+  for (size_t i = 0; i < styles.size(); ++i) {
+    EXPECT_EQ(ShownStyle(static_cast<int>(2 * i)), styles[i]) << i;
+    EXPECT_EQ(ShownStyle(static_cast<int>(2 * i + 1)), styles[i]) << i;
+  }
+}
+
+TEST_F(EditorWindow, ToolkitAttributesCarryEveryStyle) {
+  const std::vector<TextStyle> styles = EveryKindOfStyle();
+  for (size_t i = 0; i < styles.size(); ++i) {
+    m_control->SetStyle(static_cast<long>(i), static_cast<long>(i + 1),
+                        WxStyledSurface::ToTextAttr(styles[i]));
+    EXPECT_EQ(ShownStyle(static_cast<int>(i)), styles[i]) << i;
+  }
+}
+
+TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
+  ExpectControlShowsTheCopy("at start");
+  EXPECT_EQ(ShownStyle(0), MakeNeutralStyle());
+  Parameters p;
+  p.m_smallDistance = 20;
+  ColumnTexts columns;
+  std::string marked;
+  AnalyseText(*m_surface, p, m_gauge, columns);
+  EXPECT_TRUE(m_control->IsShown());
+  ExpectControlShowsTheCopy("after a run");
+  MemoryStyledSurface reference(m_surface->GetText());
+  ColumnTexts referenceColumns;
+  AnalyseText(reference, p, m_gauge, referenceColumns);
+  EXPECT_EQ(referenceColumns, columns);
+  for (int i = 0; i < m_control->GetLastPosition(); ++i)
+    ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
+  EXPECT_TRUE(ShownStyle(0).underlined);
+
+  MarkClickedEditorWord(marked, *m_surface, 22, p, m_gauge);
+  ASSERT_EQ(marked, "word");
+  MarkClickedEditorWord(marked, *m_surface, 1, p, m_gauge);
+  ASSERT_EQ(marked, "Words");
+  EXPECT_EQ(ShownStyle(0).background, ClickMarkBackground);
+  ExpectControlShowsTheCopy("after clicks");
+
+  // Typed text, a deletion and a new value, as the user and the window make them.
+  m_control->SetInsertionPoint(3);
+  m_control->WriteText("XYZ");
+  m_control->Remove(20, 26);
+  ExpectControlShowsTheCopy("after an edit");
+  MarkClickedEditorWord(marked, *m_surface, 2, p, m_gauge);
+  ExpectControlShowsTheCopy("after a click on edited text");
+  AnalyseText(*m_surface, p, m_gauge, columns);
+  ExpectControlShowsTheCopy("after a second run");
+  m_control->ChangeValue("word word word");
+  AnalyseText(*m_surface, Parameters(), m_gauge, columns);
+  ExpectControlShowsTheCopy("after a new value");
+  EXPECT_EQ(columns[0], "3 : word\n");
+}
+
+// Tags of styles no longer shown serve new styles: the table holds what the busiest moment
+// needed and no more.
+TEST_F(EditorWindow, TagTableDoesNotGrowFromRunToRun) {
+  ColumnTexts columns;
+  std::string marked;
+  auto round = [&] {
+    AnalyseText(*m_surface, Parameters(), m_gauge, columns);
+    MarkClickedEditorWord(marked, *m_surface, 1, Parameters(), m_gauge);
+    MarkClickedEditorWord(marked, *m_surface, 22, Parameters(), m_gauge);
+  };
+  round();
+  const int afterFirstRound = TagCount();
+  for (int i = 0; i < 3; ++i) {
+    round();
+    EXPECT_EQ(TagCount(), afterFirstRound) << i;
+  }
+  ExpectControlShowsTheCopy("after the rounds");
+}
+
+}  // namespace

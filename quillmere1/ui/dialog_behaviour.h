@@ -1,0 +1,19 @@
+#pragma once
+
+class wxDialog;
+
+// The Help and About dialogs are drawn for a fixed size and position and are closed with
+// the title bar's close box, which the toolkit and desktops here do not all provide.
+
+// Grows the dialog where its texts need more room than its size gives them: the
+// toolkit's fonts here are wider than those the size was chosen for, and a cut text
+// would lose its last lines.
+void GrowToFitContent(wxDialog& dialog);
+
+// Shows the dialog where it was created: the toolkit here centres a modal dialog on the
+// main window whatever position it was given.
+void KeepCreatedPosition(wxDialog& dialog);
+
+// Lets the Escape key close the dialog as its close box does: without a window manager
+// there is no title bar, and a modal dialog without buttons could not be left.
+void CloseOnEscape(wxDialog& dialog);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/textctrl.h>
+
+class MainWindow;
+class StyledSurface;
+class WxStyledSurface;
+
+// The editor, which holds the text to analyse. A left click marks every occurrence of
+// the word under the mouse.
+class EditorTextCtrl : public wxTextCtrl {
+ public:
+  EditorTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
+                 std::string* markedWordRef, MainWindow* mainWindow);
+  ~EditorTextCtrl() override;
+
+  // The text and styles as the analysis and the click marking paint and read them. It
+  // follows every edit of the text, so it lives as long as the control.
+  StyledSurface& GetSurface();
+
+ private:
+  void OnEditorLeftDown(wxMouseEvent& event);
+
+  std::string* m_markedWordRef;
+  MainWindow* m_mainWindow;
+  std::unique_ptr<WxStyledSurface> m_surface;
+
+  wxDECLARE_EVENT_TABLE();
+};

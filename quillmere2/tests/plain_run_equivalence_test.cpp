@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "generated_runs.h"
+#include "memory_text_surface.h"
+#include "process_text.h"
+
+namespace {
+
+// The run done the plain way, step by step: every word form in a byte-ordered map, each
+// occurrence compared with every form that begins with its first two bytes, the list lookups
+// tried item by item, the top list's headlines compared with every later form. The run proper
+// narrows all of these; it must find exactly the same.
+struct PlainRecord {
+  int count = 0;
+  std::vector<int> ring;
+};
+
+struct PlainRun {
+  std::vector<MemoryTextSurface::Paint> paints;
+  std::string topList;
+};
+
+bool InList(const std::string& word, const WordList& list, const Configuration& config) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const std::string& item) { return IsSimilarWord(word, item, config); });
+}
+
+void Credit(PlainRecord& record, int start, const Configuration& config, std::vector<int>& distant,
+            std::vector<int>& close) {
+  const int ringSize = config.m_distantNb;
+  const int slot = record.count % ringSize;
+  ++record.count;
+  record.ring[static_cast<std::size_t>(slot)] = start;
+  const int oldest = record.ring[static_cast<std::size_t>((slot + 1) % ringSize)];
+  if (config.m_distantActive != 0 && oldest != -1 && start - oldest < config.m_distantDistance) {
+    distant.insert(distant.end(), record.ring.begin(), record.ring.end());
+  }
+  const int previous = record.ring[static_cast<std::size_t>((slot + ringSize - 1) % ringSize)];
+  if (config.m_closeActive != 0 && previous != -1 && start - previous < config.m_closeDistance) {
+    close.push_back(previous);
+    close.push_back(start);
+  }
+}
+
+std::string PlainTopList(const std::map<std::string, PlainRecord>& table, const Configuration& config) {
+  std::vector<std::pair<std::string, int>> ranked;
+  for (const auto& [form, record] : table) ranked.emplace_back(form, record.count);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::vector<bool> consumed(ranked.size(), false);
+  std::string text;
+  int headlines = 0;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    if (consumed[i]) continue;
+    char number[16];
+    std::snprintf(number, sizeof number, "%3d", ranked[i].second);
+    text += std::string(number) + " : " + ranked[i].first + "\n";
+    if (++headlines > 100) break;
+    for (std::size_t j = i + 1; j < ranked.size(); ++j) {
+      if (consumed[j] || !IsSimilarWord(ranked[i].first, ranked[j].first, config)) continue;
+      text += "       " + ranked[j].first + "\n";
+      consumed[j] = true;
+    }
+  }
+  return text;
+}
+
+// Phrases are left out: their search is untouched by the narrowing.
+PlainRun RunPlainly(std::string text, const Configuration& config) {
+  ToLowerInPlace(text);
+  const int n = static_cast<int>(text.size());
+  std::map<std::string, PlainRecord> table;
+  std::vector<int> searched, distant, close;
+  std::string w;
+  for (int p = 0; p < n; ++p) {
+    const bool inside = IsWordChar(text[p]);
+    if (inside) w += text[p];
+    if ((inside && p != n - 1) || w.empty()) continue;
+    const int length = static_cast<int>(w.size());
+    const int start = inside ? n - length : p - length;
+    if (config.m_wordsActive != 0 &&
+        ((config.m_wordsLetterMin <= length && length <= config.m_wordsLetterMax) ||
+         InList(w, config.m_wordsList, config) || FindPartInWord(w, config.m_wordsPartsList) >= 0)) {
+      searched.push_back(start);
+    }
+    const bool skipped = config.m_skipActive != 0 &&
+                         (length < config.m_skipNbLettersMin || length > config.m_skipNbLettersMax ||
+                          InList(w, config.m_skipWords, config));
+    if (!skipped) {
+      table.try_emplace(w, PlainRecord{0, std::vector<int>(static_cast<std::size_t>(config.m_distantNb), -1)});
+      const std::string prefix = w.substr(0, 2);
+      for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it) {
+        if (IsSimilarWord(w, it->first, config)) Credit(it->second, start, config, distant, close);
+      }
+    }
+    w.clear();
+  }
+
+  PlainRun run;
+  run.paints.push_back({0, n, HighlightScheme::White, false});
+  auto paintWords = [&](const std::vector<int>& starts, Rgb colour) {
+    for (int q : starts) run.paints.push_back({q, FindWordEnd(text, q), colour, false});
+  };
+  paintWords(searched, HighlightScheme::SearchedWord);
+  paintWords(distant, HighlightScheme::Distant);
+  paintWords(close, HighlightScheme::Close);
+  run.topList = PlainTopList(table, config);
+  return run;
+}
+
+class PlainRunEquivalence : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PlainRunEquivalence, RunPaintsAndListsWhatThePlainRunDoes) {
+  std::mt19937 random(GetParam());
+  const std::string text = GenerateRunText(random, 800);
+  Configuration config = GenerateRunOptions(random);
+  config.m_phrasesActive = 0;
+  config.m_skipWords = {"table", "y", "\xe9t\xe9", ""};
+  config.m_wordsList = {"chat", "jardinier"};
+  config.m_wordsPartsList = {"ant"};
+
+  MemoryTextSurface editor(text);
+  MemoryProgressGauge gauge;
+  std::string lastWord, topList;
+  ProcessText(config, gauge, lastWord, editor, topList);
+  const PlainRun plain = RunPlainly(text, config);
+  EXPECT_EQ(topList, plain.topList);
+  EXPECT_EQ(editor.Paints(), plain.paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedTexts, PlainRunEquivalence, ::testing::Range(1u, 301u));
+
+}  // namespace
