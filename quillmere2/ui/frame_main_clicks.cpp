@@ -2,7 +2,6 @@
 #include <wx/textctrl.h>
 
 #include "frame_main.h"
-#include "text_ctrl_custom.h"
 #include "word_selection.h"
 #include "wx_progress_gauge.h"
 #include "wx_text_surface.h"

@@ -21,7 +21,8 @@ void FrameMain::OnProcess(wxCommandEvent&) {
   ApplyConfiguration(config);
   std::string topListText;
   ProcessText(config, *m_progressGauge, m_lastWord, *m_mainTextSurface, topListText);
-  // The whole text at once and without a change event, whether the list is shown or not.
+  // The whole text at once, shown or hidden, and without a change event. (SetLabel would
+  // leave a text control's text as it was on GTK.)
   m_topList->ChangeValue(cp1252::FromBytes(topListText));
 }
 
