@@ -89,13 +89,16 @@ TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsThe
 }
 
 TEST_F(ClicksTest, AClickInTheTopListMarksItsWordAndLeavesTheListInPlace) {
+  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
   const long line = TopListLine("dartex").first;
-  m_person.ClickText(TopList(), line + 2);
+  // The modifier keys count for nothing in the top list.
+  m_person.ClickText(TopList(), line + 2, wxMOD_CONTROL);
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "dartex"; }));
 
   EXPECT_TRUE(IsMarked(BackgroundAt(Editor(), static_cast<long>(kText.find("dartex")))));
   EXPECT_EQ(BackgroundAt(TopList(), line), TopListMark);
   EXPECT_EQ(TopList().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), skipBefore);
 
   // A click on the count of a line gives a word of digits, which marks nothing.
   m_person.ClickText(TopList(), line - 4);
@@ -144,6 +147,27 @@ TEST_F(ClicksTest, AnAltClickGreysTheWordAndASecondOneRestoresIt) {
   m_person.ClickText(Editor(), kMaisons + 1, wxMOD_ALT);
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->IsEmpty(); }));
   ExpectMaisonShows([](Rgb colour) { return colour == Close; });
+}
+
+TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {
+  const struct {
+    wxTextCtrl* field;
+    const char* typed;
+    const char* rewritten;
+  } fields[] = {
+      {m_frame->m_closeDistanceCtrl, "abc", "0"},  // not a number
+      {m_frame->m_samePercentCtrl, "150", "150"},  // out of range, and not clamped
+      {m_frame->m_wordsListCtrl, "Said TOLD", "said told"},
+  };
+  for (const auto& f : fields) f.field->ChangeValue(f.typed);
+
+  m_person.ClickText(Editor(), kMaison + 1);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.typed);
+
+  m_person.ClickText(Editor(), kFirstFiller + 1, wxMOD_ALT);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "bartex"; }));
+  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
 }
 
 TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret) {
