@@ -18,10 +18,17 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// The text position under a point of the control, or -1 when the toolkit cannot tell one.
+// The position of the character under a point of the control, or -1 when the toolkit cannot
+// tell one. GTK's hit test gives the character boundary nearest to the point, which in the
+// right half of a character is the boundary after it: the click is meant for the character.
 long PositionAt(const wxTextCtrl& control, const wxPoint& point) {
   long position = -1;
   if (control.HitTest(point, &position) == wxTE_HT_UNKNOWN) return -1;
+  if (position > 0) {
+    const wxPoint boundary = control.PositionToCoords(position);
+    const bool sameLine = control.PositionToCoords(position - 1).y == boundary.y;
+    if (sameLine && point.x < boundary.x) return position - 1;
+  }
   return position;
 }
 

@@ -170,6 +170,16 @@ TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {
   for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
 }
 
+TEST_F(ClicksTest, AClickOnTheRightEdgeOfALastLetterIsAClickOnThatLetter) {
+  const long lastLetter = kMaison + 5;
+  const wxPoint right(Editor().PositionToCoords(lastLetter + 1).x - 1,
+                      Editor().PositionToCoords(lastLetter).y + 6);
+
+  m_person.ClickWindow(Editor(), right);
+
+  EXPECT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+}
+
 TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret) {
   m_person.ClickText(Editor(), kMaison + 1);
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
