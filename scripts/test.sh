@@ -5,7 +5,6 @@
 #   test.sh --fuzz [secs]    then every fuzz target for secs seconds (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$(pwd)"
 fuzz_seconds=""
 if [ "${1:-}" = "--fuzz" ]; then
   fuzz_seconds="${2:-60}"
@@ -22,7 +21,6 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 scripts/build.sh build-asan -DQUILLMERE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG"
 ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" \
-LSAN_OPTIONS="suppressions=$root/scripts/lsan-toolkit.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 

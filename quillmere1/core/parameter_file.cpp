@@ -42,7 +42,7 @@ std::string FormatParameterFile(const Parameters& p) {
 
 std::string DirectoryOf(const std::string& fileName) {
   const size_t slash = fileName.rfind('/');
-  return slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+  return slash == std::string::npos ? "./" : fileName.substr(0, slash + 1);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {

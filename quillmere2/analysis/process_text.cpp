@@ -22,10 +22,18 @@ struct PhraseMatch {
   int length;
 };
 
+// The starts of one kind of repetition. One occurrence can close the rings of many similar
+// forms, and again at each later one, so a start is kept once per byte of text however often
+// it is found: painting it once looks the same, and the memory stays within one bit per byte.
+// The gauge still moves as over every start found.
+struct RepetitionMarks {
+  explicit RepetitionMarks(std::size_t textLength) : marked(textLength) {}
+
+  std::vector<bool> marked;  // by position
+  long long found = 0;       // starts found, each as often as found
+};
+
 // Everything one scan finds; the marks are word starts, painted to the end of their word.
-// One occurrence can close the rings of many similar forms, and again at each later one, so
-// a repetition's start is kept once per byte of text however often it is found: painting it
-// once looks the same, and the memory stays within one bit per byte.
 struct Findings {
   Findings(const Configuration& config, std::size_t textLength)
       : table(config.m_distantNb), distantMarks(textLength), closeMarks(textLength) {}
@@ -33,8 +41,8 @@ struct Findings {
   WordTable table;
   std::vector<PhraseMatch> phraseMatches;
   std::vector<int> wordMatches;
-  std::vector<bool> distantMarks;
-  std::vector<bool> closeMarks;
+  RepetitionMarks distantMarks;
+  RepetitionMarks closeMarks;
 };
 
 // Length of the phrase's match at p, whose byte equals the phrase's first byte, or 0.
@@ -87,16 +95,18 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
     if (oldest != -1 && start - oldest < config.m_distantDistance) {
       // The starts this ring held when it last closed are marked already.
       for (int credit = std::max(entry.m_count - ringSize, entry.m_distantMarked); credit < entry.m_count; ++credit) {
-        findings.distantMarks[ring[credit % ringSize]] = true;
+        findings.distantMarks.marked[ring[credit % ringSize]] = true;
       }
       entry.m_distantMarked = entry.m_count;
+      findings.distantMarks.found += ringSize;
     }
   }
   if (config.m_closeActive != 0) {
     const int previous = ring[(slot + ringSize - 1) % ringSize];
     if (previous != -1 && start - previous < config.m_closeDistance) {
-      findings.closeMarks[previous] = true;
-      findings.closeMarks[start] = true;
+      findings.closeMarks.marked[previous] = true;
+      findings.closeMarks.marked[start] = true;
+      findings.closeMarks.found += 2;
     }
   }
 }
@@ -164,12 +174,18 @@ void PaintWordStarts(TextSurface& editor, ProgressGauge& gauge, const std::strin
   });
 }
 
-std::vector<int> MarkedStarts(const std::vector<bool>& marks) {
-  std::vector<int> starts;
-  for (std::size_t p = 0; p < marks.size(); ++p) {
-    if (marks[p]) starts.push_back(static_cast<int>(p));
+// The pass over a kind of repetition: the gauge moves as over every start found, in the
+// order found, and each start is painted once.
+void PaintRepetitions(TextSurface& editor, ProgressGauge& gauge, const std::string& text,
+                      const RepetitionMarks& marks, double base, Rgb colour) {
+  {
+    ProgressSteps steps(kPaintPeriod);
+    const auto found = static_cast<double>(marks.found);
+    steps.TakeMany(marks.found, [&](long long k) { ShowProgress(gauge, static_cast<double>(k) * 0.1 / found + base); });
   }
-  return starts;
+  for (std::size_t p = 0; p < marks.marked.size(); ++p) {
+    if (marks.marked[p]) editor.PaintBackground(static_cast<int>(p), FindWordEnd(text, static_cast<int>(p)), colour);
+  }
 }
 
 // Later passes paint over earlier ones: close over distant over searched word over phrase.
@@ -182,8 +198,8 @@ void PaintFindings(TextSurface& editor, ProgressGauge& gauge, const std::string&
     return std::pair{phrases[k].start, phrases[k].start + phrases[k].length};
   });
   PaintWordStarts(editor, gauge, text, findings.wordMatches, 0.6, SearchedWord);
-  PaintWordStarts(editor, gauge, text, MarkedStarts(findings.distantMarks), 0.7, Distant);
-  PaintWordStarts(editor, gauge, text, MarkedStarts(findings.closeMarks), 0.8, Close);
+  PaintRepetitions(editor, gauge, text, findings.distantMarks, 0.7, Distant);
+  PaintRepetitions(editor, gauge, text, findings.closeMarks, 0.8, Close);
 }
 
 }  // namespace

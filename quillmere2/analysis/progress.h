@@ -34,6 +34,22 @@ class ProgressSteps {
     return true;
   }
 
+  // Counts `count` steps at once and calls moved(k) for each of them (k from 0) that moves
+  // the gauge: as many calls as `count` single steps would make, at their cost only.
+  template <typename Moved>
+  void TakeMany(long long count, Moved&& moved) {
+    for (long long k = 0; k < count; ++k) {
+      if (m_stepsBeforeMove >= count - k) {
+        m_stepsBeforeMove -= static_cast<int>(count - k);
+        return;
+      }
+      k += m_stepsBeforeMove;
+      m_stepsBeforeMove = 0;
+      Take();
+      moved(k);
+    }
+  }
+
  private:
   // A long session can run the counter past the largest int: it wraps instead of overflowing.
   static int AddSteps(int tick, int steps) {

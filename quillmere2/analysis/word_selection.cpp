@@ -44,6 +44,16 @@ void MarkTopList(TextSurface& topList, bool scrollTopList, const std::string& wo
 
 }  // namespace
 
+std::string GetWordAt(const std::string& text, long position) {
+  if (position < 0 || position >= static_cast<long>(text.size())) return {};
+  const int at = static_cast<int>(position);
+  if (text[at] == ' ') return {};
+  const int start = FindWordStart(text, at);
+  std::string word = text.substr(start, FindWordEnd(text, at) - start);
+  ToLowerInPlace(word);
+  return word;
+}
+
 void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList, bool scrollTopList,
                 const std::string& word, const Configuration& config, ProgressGauge& gauge) {
   const std::string text = LowerCasedText(editor);

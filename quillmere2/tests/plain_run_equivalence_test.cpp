@@ -12,6 +12,7 @@
 #include "generated_runs.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "progress.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ struct PlainRecord {
 struct PlainRun {
   std::vector<MemoryTextSurface::Paint> paints;
   std::string topList;
+  std::vector<int> gaugeValues;
+};
+
+// The shared step counter taken one step at a time: the gauge moves at a step whose counter,
+// read before the step, is a multiple of the pass's period.
+class PlainGauge {
+ public:
+  explicit PlainGauge(int tick) : m_tick(tick) {}
+  void Step(int period, double fraction) {
+    const int before = m_tick;
+    m_tick = static_cast<int>(static_cast<unsigned>(m_tick) + 1u);
+    if (before % period != 0) return;
+    const float shown = static_cast<float>(fraction);
+    m_values.push_back(static_cast<int>(static_cast<double>(shown) * 100.0));
+  }
+  int Tick() const { return m_tick; }
+  std::vector<int>& Values() { return m_values; }
+
+ private:
+  int m_tick;
+  std::vector<int> m_values;
 };
 
 bool InList(const std::string& word, const WordList& list, const Configuration& config) {
@@ -73,14 +95,16 @@ std::string PlainTopList(const std::map<std::string, PlainRecord>& table, const 
   return text;
 }
 
-// Phrases are left out: their search is untouched by the narrowing.
-PlainRun RunPlainly(std::string text, const Configuration& config) {
+// Phrases are left out: their search is untouched by the narrowing. The hidden list is empty, so
+// the hidden pass only takes its steps.
+PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& gauge) {
   ToLowerInPlace(text);
   const int n = static_cast<int>(text.size());
   std::map<std::string, PlainRecord> table;
   std::vector<int> searched, distant, close;
   std::string w;
   for (int p = 0; p < n; ++p) {
+    gauge.Step(2000, p * 0.5 / n);
     const bool inside = IsWordChar(text[p]);
     if (inside) w += text[p];
     if ((inside && p != n - 1) || w.empty()) continue;
@@ -106,13 +130,19 @@ PlainRun RunPlainly(std::string text, const Configuration& config) {
 
   PlainRun run;
   run.paints.push_back({0, n, HighlightScheme::White, false});
-  auto paintWords = [&](const std::vector<int>& starts, Rgb colour) {
-    for (int q : starts) run.paints.push_back({q, FindWordEnd(text, q), colour, false});
+  auto paintWords = [&](const std::vector<int>& starts, double base, Rgb colour) {
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      gauge.Step(100, static_cast<double>(k) * 0.1 / static_cast<double>(starts.size()) + base);
+      run.paints.push_back({starts[k], FindWordEnd(text, starts[k]), colour, false});
+    }
   };
-  paintWords(searched, HighlightScheme::SearchedWord);
-  paintWords(distant, HighlightScheme::Distant);
-  paintWords(close, HighlightScheme::Close);
+  paintWords(searched, 0.6, HighlightScheme::SearchedWord);
+  paintWords(distant, 0.7, HighlightScheme::Distant);
+  paintWords(close, 0.8, HighlightScheme::Close);
+  for (int p = 0; p < n; ++p) gauge.Step(2000, 0.9 + 0.1 * p / n);
   run.topList = PlainTopList(table, config);
+  gauge.Values().push_back(0);
+  run.gaugeValues = gauge.Values();
   return run;
 }
 
@@ -134,10 +164,13 @@ std::vector<Rgb> FinalColours(const std::string& text, const std::vector<MemoryT
 
 class PlainRunEquivalence : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(PlainRunEquivalence, RunPaintsAndListsWhatThePlainRunDoes) {
+TEST_P(PlainRunEquivalence, RunPaintsListsAndStepsAsThePlainRunDoes) {
   std::mt19937 random(GetParam());
   const std::string text = GenerateRunText(random, 800);
   Configuration config = GenerateRunOptions(random);
+  // Anywhere on the shared counter, its wrap included.
+  SetProgressTick(static_cast<int>(random()));
+  PlainGauge plainGauge(GetProgressTick());
   config.m_phrasesActive = 0;
   config.m_skipWords = {"table", "y", "\xe9t\xe9", ""};
   config.m_wordsList = {"chat", "jardinier"};
@@ -147,10 +180,12 @@ TEST_P(PlainRunEquivalence, RunPaintsAndListsWhatThePlainRunDoes) {
   MemoryProgressGauge gauge;
   std::string lastWord, topList;
   ProcessText(config, gauge, lastWord, editor, topList);
-  const PlainRun plain = RunPlainly(text, config);
+  const PlainRun plain = RunPlainly(text, config, plainGauge);
   EXPECT_EQ(topList, plain.topList);
   EXPECT_EQ(PaintedRanges(editor.Paints()), PaintedRanges(plain.paints));
   EXPECT_EQ(editor.Backgrounds(), FinalColours(text, plain.paints));
+  EXPECT_EQ(gauge.Values(), plain.gaugeValues);
+  EXPECT_EQ(GetProgressTick(), plainGauge.Tick());
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTexts, PlainRunEquivalence, ::testing::Range(1u, 301u));

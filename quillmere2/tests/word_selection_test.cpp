@@ -184,3 +184,28 @@ TEST(AddSkipWord, AppendsUnlessASimilarEntryExists) {
 }
 
 }  // namespace
+
+TEST(GetWordAt, ResolvesTheWordUnderAClick) {
+  const std::string longWord(60, 'x');
+  struct Case {
+    std::string text;
+    long position;
+    std::string word;
+  } cases[] = {
+      {"Le Chat dort", 4, "chat"},              // inside a word, A-Z folded
+      {"Le Chat dort", 3, "chat"},              // on its first letter
+      {"Le Chat dort", 2, ""},                  // on a blank
+      {"Le Chat dort", 12, ""},                 // past the end
+      {"Le Chat dort", -1, ""},                 // no position
+      {"", 0, ""},                              // empty text
+      {"chat, dort", 4, "chat,"},               // punctuation stays with the word before it
+      {"chat\ndort", 4, "chat\ndort"},          // a line break joins its two neighbours
+      {"\xC9T\xC9", 1, "\xC9t\xC9"},            // accented capitals keep their case
+      {" 12 : abc12\n", 2, "12"},               // a top-list count is a word of digits
+      {"       chanter\n", 3, ""},              // the indent of a similar form
+      {longWord, 59, std::string(50, 'x')},     // at most 49 letters before the position
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetWordAt(c.text, c.position), c.word) << c.text << " @" << c.position;
+  }
+}

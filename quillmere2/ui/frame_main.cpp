@@ -8,6 +8,8 @@
 #include "config_file.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
+#include "wx_progress_gauge.h"
+#include "wx_text_surface.h"
 
 namespace {
 // Relative on purpose: the options live in the working directory.
@@ -46,6 +48,9 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   SetMinSize(wxSize(900, 500));
   BuildMenus();
   BuildMainLayout();
+  m_mainTextSurface = std::make_unique<WxTextSurface>(*m_mainText);
+  m_topListSurface = std::make_unique<WxTextSurface>(*m_topList);
+  m_progressGauge = std::make_unique<WxProgressGauge>(*m_gauge);
   RestoreOptions();
   InstallAccelerators();
   Layout();

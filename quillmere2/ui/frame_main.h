@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <wx/frame.h>
@@ -16,6 +17,8 @@ class wxStaticText;
 class wxTextCtrl;
 class wxToolBar;
 class wxToolBarToolBase;
+class WxProgressGauge;
+class WxTextSurface;
 
 // The one main window of quillmere2. While the program runs the options live in its
 // controls; a Configuration exists only for the length of one action.
@@ -25,6 +28,12 @@ class FrameMain : public wxFrame {
   FrameMain(const wxString& title, const wxPoint& position, const wxSize& size);
   // Saves the options as the controls hold them, unclamped.
   ~FrameMain() override;
+
+  // A left click in the editor at a text position, with the modifier keys: marks the word
+  // under it, or with CTRL puts it on the skip list, or with ALT hides or restores it.
+  void OnWordClick(long position, bool ctrlDown, bool altDown);
+  // A left click in the top list marks the word of the clicked line.
+  void OnTopListClick(long position);
 
  protected:
   wxCheckBox* m_skipCheck = nullptr;
@@ -62,6 +71,11 @@ class FrameMain : public wxFrame {
   wxGauge* m_gauge = nullptr;
   // The word whose occurrences are marked in the editor; empty when none.
   std::string m_lastWord;
+  // The analysis paints and reads the controls only through these. They keep a copy of each
+  // control's colours from one action to the next, which is what makes a click fast.
+  std::unique_ptr<WxTextSurface> m_mainTextSurface;
+  std::unique_ptr<WxTextSurface> m_topListSurface;
+  std::unique_ptr<WxProgressGauge> m_progressGauge;
 
   // Reads every option from the controls, without clamping.
   Configuration CollectConfiguration() const;
@@ -103,6 +117,7 @@ class FrameMain : public wxFrame {
   void OnWordsHelp(wxCommandEvent& event);
   void OnPhrasesHelp(wxCommandEvent& event);
   void OnHiddenHelp(wxCommandEvent& event);
+  static void ShowSectionHelp(int helpTextId, int titleTextId);
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -15,13 +15,17 @@ class TextCtrlCustom : public wxTextCtrl {
 
  private:
   void BuildContextMenu();
+  void OnLeftDown(wxMouseEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
+  void OnMenuAddSkip(wxCommandEvent& event);
+  void OnMenuToggleHidden(wxCommandEvent& event);
 
   wxMenu* m_contextMenu = nullptr;
   bool m_isMain;       // the editor; the top list otherwise
   FrameMain* m_owner;  // receives the clicks; not owned
-  // Character position under the mouse when the context menu was last opened.
-  long m_menuPosition = 0;
+  // Character position under the mouse when the context menu was last opened; -1 when the
+  // toolkit could not tell one.
+  long m_menuPosition = -1;
 
   wxDECLARE_EVENT_TABLE();
 };

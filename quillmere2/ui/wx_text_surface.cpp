@@ -35,9 +35,18 @@ int WxTextSurface::GetScrollPos() { return m_control.GetScrollPos(wxVERTICAL); }
 
 void WxTextSurface::SetScrollPos(int position) { m_control.SetScrollPos(wxVERTICAL, position, true); }
 
+// GTK drops the keyboard focus of a control it hides, and with it the F5-F7 keys, which
+// reach the window only through the focused control: the focus comes back with the control.
 void WxTextSurface::Show(bool show) {
-  if (show) FlushToControl();
-  m_control.Show(show);
+  if (show) {
+    FlushToControl();
+    m_control.Show(true);
+    if (m_hadFocus) m_control.SetFocus();
+    m_hadFocus = false;
+  } else {
+    m_hadFocus = m_hadFocus || m_control.HasFocus();
+    m_control.Show(false);
+  }
 }
 
 bool WxTextSurface::IsShown() { return m_control.IsShown(); }

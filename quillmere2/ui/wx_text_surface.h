@@ -41,4 +41,6 @@ class WxTextSurface : public TextSurface {
   ControlChangeWatch m_watch;
   std::string m_text;
   ColourShadow m_colours;
+  // The control was hidden while it had the keyboard focus.
+  bool m_hadFocus = false;
 };

@@ -71,3 +71,36 @@ TEST_F(ClickMarkingTest, AWordShorterThanTheMinimumIsNotMarked) {
   EXPECT_EQ(MarkedWord(), "");
   EXPECT_EQ(ShownStyle(Editor(), 5).background, kSmallRepetition);
 }
+
+// The toolkit answers a click past the end of the text with the end position, which has
+// no character of its own: the click takes what stands before it.
+TEST_F(ClickMarkingTest, AClickPastTheEndOfTheTextTakesWhatEndsIt) {
+  struct Case {
+    const char* what;
+    bool inColumn;
+    wxPoint offset;  // from the end position's corner
+    std::string marked;
+  } cases[] = {
+      {"right of the editor's last word", false, {12, 4}, "word"},
+      {"below the column's last line", true, {4, 12}, ""},
+  };
+  for (const Case& c : cases) {
+    YieldFor(std::chrono::milliseconds(600));  // two quick clicks would make a double click
+    ClickAt(Editor(), kOtherStart);
+    ASSERT_TRUE(YieldUntil([this] { return MarkedWord() == "other"; })) << c.what;
+
+    YieldFor(std::chrono::milliseconds(600));
+    wxTextCtrl& control = c.inColumn ? static_cast<wxTextCtrl&>(Column(0)) : Editor();
+    const wxPoint end = control.PositionToCoords(control.GetLastPosition());
+    wxUIActionSimulator input;
+    input.MouseMove(control.ClientToScreen(end + c.offset));
+    input.MouseClick();
+
+    EXPECT_TRUE(YieldUntil([&] { return MarkedWord() == c.marked; }))
+        << c.what << ": " << MarkedWord();
+    EXPECT_EQ(ShownStyle(Editor(), kOtherStart).background, kWhite) << c.what;
+    EXPECT_EQ(ShownStyle(Editor(), kWordStarts[3]).background,
+              c.marked.empty() ? kSmallRepetition : kMarked)
+        << c.what;
+  }
+}

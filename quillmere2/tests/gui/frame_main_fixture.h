@@ -26,6 +26,7 @@ class FrameMainProbe : public FrameMain {
   using FrameMain::m_distantNbCtrl;
   using FrameMain::m_gauge;
   using FrameMain::m_hiddenWordsCtrl;
+  using FrameMain::m_lastWord;
   using FrameMain::m_mainText;
   using FrameMain::m_middleSizer;
   using FrameMain::m_phrasesCheck;

@@ -1,0 +1,231 @@
+// Clicks on words, as a person gives them: plain, with CTRL, with ALT, in the editor and in
+// the top list, and the editor's context menu.
+#include <string>
+
+#include <wx/scrolwin.h>
+#include <wx/timer.h>
+
+#include "cp1252.h"
+#include "text_ctrl_custom.h"
+#include "window_in_use_fixture.h"
+
+namespace {
+
+using namespace HighlightScheme;
+
+// "maison" twice and "maisons" once open the text; fifty words that resemble nothing else
+// follow, four times each, so the two forms close the top list, far below its first screen.
+std::string ClickText() {
+  std::string text = "maison maisons maison.\n";
+  const std::string consonants = "bcdfghjklmnpqrstvwxz";
+  const std::string vowels = "aeiou";
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 50; ++i) {
+      text += consonants[i % 20];
+      text += vowels[i / 20];
+      text += "rtex ";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+const std::string kText = ClickText();
+constexpr long kMaison = 0;
+constexpr long kMaisons = 7;
+constexpr long kLastMaison = 15;
+const long kFirstFiller = static_cast<long>(kText.find("bartex"));
+
+bool IsMarked(Rgb colour) { return colour.r == 255 && colour.g == 140; }
+
+class ClicksTest : public WindowInUseTest {
+ protected:
+  void SetUp() override {
+    WindowInUseTest::SetUp();
+    OpenWithText(kText);
+    PressProcess();
+  }
+
+  TextCtrlCustom& Editor() { return *m_frame->m_mainText; }
+  TextCtrlCustom& TopList() { return *m_frame->m_topList; }
+
+  // The top list's line of a word, as [start of the word, its line feed).
+  std::pair<long, long> TopListLine(const std::string& word) {
+    const std::string list = cp1252::ToBytes(TopList().GetValue());
+    const std::size_t at = list.find(" " + word + "\n");
+    EXPECT_NE(at, std::string::npos) << word << " not in " << list;
+    return {static_cast<long>(at + 1), static_cast<long>(at + 1 + word.size())};
+  }
+
+  void ExpectMaisonShows(bool (*check)(Rgb)) {
+    for (long start : {kMaison, kMaisons, kLastMaison}) {
+      EXPECT_TRUE(check(BackgroundAt(Editor(), start))) << "at " << start;
+      EXPECT_TRUE(check(BackgroundAt(Editor(), start + 5))) << "at " << start + 5;
+    }
+  }
+
+  int PanelTop() { return m_frame->m_settingsPanel->GetViewStart().y; }
+};
+
+TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsTheTopList) {
+  ASSERT_EQ(TopList().GetScrollPos(wxVERTICAL), 0);
+
+  m_person.ClickText(Editor(), kMaisons + 3);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maisons"; }));
+
+  ExpectMaisonShows(IsMarked);
+  EXPECT_EQ(BackgroundAt(Editor(), kFirstFiller), White);
+  const auto [maisonStart, maisonEnd] = TopListLine("maison");
+  const auto [formStart, formEnd] = TopListLine("maisons");
+  EXPECT_EQ(BackgroundAt(TopList(), maisonStart), TopListMark);
+  EXPECT_EQ(BackgroundAt(TopList(), formEnd - 1), TopListMark);
+  EXPECT_EQ(BackgroundAt(TopList(), TopListLine("bartex").first), WindowBackground);
+  // The caret sits at the end of the first marked line, which the list scrolls to once GTK
+  // has laid it out.
+  EXPECT_EQ(TopList().GetInsertionPoint(), maisonEnd);
+  EXPECT_TRUE(YieldUntil([this] { return TopList().GetScrollPos(wxVERTICAL) > 0; }));
+  // A plain click writes nothing back to the panel.
+  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
+}
+
+TEST_F(ClicksTest, AClickInTheTopListMarksItsWordAndLeavesTheListInPlace) {
+  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
+  const long line = TopListLine("dartex").first;
+  // The modifier keys count for nothing in the top list.
+  m_person.ClickText(TopList(), line + 2, wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "dartex"; }));
+
+  EXPECT_TRUE(IsMarked(BackgroundAt(Editor(), static_cast<long>(kText.find("dartex")))));
+  EXPECT_EQ(BackgroundAt(TopList(), line), TopListMark);
+  EXPECT_EQ(TopList().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), skipBefore);
+
+  // A click on the count of a line gives a word of digits, which marks nothing.
+  m_person.ClickText(TopList(), line - 4);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "4"; }));
+  EXPECT_EQ(BackgroundAt(TopList(), line), WindowBackground);
+}
+
+TEST_F(ClicksTest, ACtrlClickPutsTheWordOnTheSkipListAndScrollsThePanelToItsTop) {
+  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
+  const struct {
+    long position;
+    int modifiers;
+    const char* added;  // nothing when a similar word is already on the list
+  } clicks[] = {
+      {kMaison + 2, wxMOD_CONTROL, " maison"},
+      {kMaisons + 2, wxMOD_CONTROL, ""},
+      {kFirstFiller, wxMOD_CONTROL | wxMOD_ALT, " bartex"},  // CTRL wins over ALT
+  };
+  wxString expected = skipBefore;
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.position);
+    m_frame->m_settingsPanel->Scroll(0, 30);
+    ASSERT_GT(PanelTop(), 0);
+    expected += click.added;
+
+    m_person.ClickText(Editor(), click.position, click.modifiers);
+    ASSERT_TRUE(YieldUntil([this] { return PanelTop() == 0; }));
+
+    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), expected);
+    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetInsertionPoint(), m_frame->m_skipWordsCtrl->GetLastPosition());
+  }
+  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
+  EXPECT_EQ(m_frame->m_lastWord, "");
+}
+
+TEST_F(ClicksTest, AnAltClickGreysTheWordAndASecondOneRestoresIt) {
+  ASSERT_EQ(BackgroundAt(Editor(), kMaison), Close);
+
+  m_person.ClickText(Editor(), kMaison + 1, wxMOD_ALT);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "maison"; }));
+  ExpectMaisonShows([](Rgb colour) { return colour == ColourHidden(HighlightKind::Close); });
+  EXPECT_GT(PanelTop(), 0);
+  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetInsertionPoint(), m_frame->m_hiddenWordsCtrl->GetLastPosition());
+
+  // Its similar form removes it again.
+  m_person.ClickText(Editor(), kMaisons + 1, wxMOD_ALT);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->IsEmpty(); }));
+  ExpectMaisonShows([](Rgb colour) { return colour == Close; });
+}
+
+TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {
+  const struct {
+    wxTextCtrl* field;
+    const char* typed;
+    const char* rewritten;
+  } fields[] = {
+      {m_frame->m_closeDistanceCtrl, "abc", "0"},  // not a number
+      {m_frame->m_samePercentCtrl, "150", "150"},  // out of range, and not clamped
+      {m_frame->m_wordsListCtrl, "Said TOLD", "said told"},
+  };
+  for (const auto& f : fields) f.field->ChangeValue(f.typed);
+
+  m_person.ClickText(Editor(), kMaison + 1);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.typed);
+
+  m_person.ClickText(Editor(), kFirstFiller + 1, wxMOD_ALT);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "bartex"; }));
+  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
+}
+
+TEST_F(ClicksTest, AClickOnTheRightEdgeOfALastLetterIsAClickOnThatLetter) {
+  const long lastLetter = kMaison + 5;
+  const wxPoint right(Editor().PositionToCoords(lastLetter + 1).x - 1,
+                      Editor().PositionToCoords(lastLetter).y + 6);
+
+  m_person.ClickWindow(Editor(), right);
+
+  EXPECT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+}
+
+TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret) {
+  m_person.ClickText(Editor(), kMaison + 1);
+  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+
+  m_person.ClickText(Editor(), kMaison + 6);
+  EXPECT_TRUE(YieldUntil([this] { return Editor().GetInsertionPoint() != kMaison + 1; }));
+  m_person.ClickWindow(Editor(), wxPoint(200, Editor().GetClientSize().y - 10));
+  EXPECT_TRUE(YieldUntil([this] { return Editor().GetInsertionPoint() == Editor().GetLastPosition(); }));
+
+  EXPECT_EQ(m_frame->m_lastWord, "maison");
+  ExpectMaisonShows(IsMarked);
+}
+
+// Chooses an item of the editor's context menu with the keyboard, as the menu's own event
+// loop holds the test until it closes.
+class MenuChooser : public wxTimer {
+ public:
+  explicit MenuChooser(int downs) : m_downs(downs) {}
+  void Notify() override {
+    wxUIActionSimulator keyboard;
+    for (int i = 0; i < m_downs; ++i) keyboard.Char(WXK_DOWN);
+    keyboard.Char(WXK_RETURN);
+  }
+
+ private:
+  int m_downs;
+};
+
+TEST_F(ClicksTest, TheContextMenuActsOnTheWordWhereItWasOpened) {
+  Editor().SetInsertionPoint(kFirstFiller);
+  wxUIActionSimulator mouse;
+  const struct {
+    int downs;
+    const wxTextCtrl* list;
+  } items[] = {{1, m_frame->m_skipWordsCtrl}, {2, m_frame->m_hiddenWordsCtrl}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.downs);
+    MenuChooser chooser(item.downs);
+    mouse.MouseMove(Editor().ClientToScreen(Editor().PositionToCoords(kMaison + 2) + wxPoint(2, 6)));
+    YieldFor(std::chrono::milliseconds(100));
+    chooser.StartOnce(700);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(YieldUntil([&] { return item.list->GetValue().EndsWith("maison"); }))
+        << item.list->GetValue();
+  }
+  EXPECT_TRUE(ColourHidden(HighlightKind::Close) == BackgroundAt(Editor(), kMaison));
+}
+
+}  // namespace
