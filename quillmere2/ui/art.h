@@ -3,7 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
-// LoadArt: the program's images, asked for by their resource name.
+// The window asks for each of its images through LoadArt, by resource name ("ICON_PROCESS").
 #include "embedded_art.h"
 
 // "ICON_A_APP" at every size drawn, for the title bar, the task bar and the desktop.
