@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+class wxBitmap;
 
 // The image files compiled into a program at build time (see cmake/embed_art.cmake).
 struct EmbeddedArt {
@@ -11,3 +14,7 @@ struct EmbeddedArt {
 
 extern const EmbeddedArt kEmbeddedArt[];
 extern const std::size_t kEmbeddedArtCount;
+
+// The program's picture of that name ("ICON_PROCESS"), decoded; an invalid bitmap when the
+// program holds none of that name. Built into each program beside its own table of images.
+wxBitmap LoadArt(const std::string& name);

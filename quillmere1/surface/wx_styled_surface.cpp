@@ -4,11 +4,8 @@
 
 #include <wx/textctrl.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
 #include "cp1252.h"
+#include "gtk_text_buffer_of.h"
 
 namespace {
 
@@ -20,7 +17,7 @@ RgbColour FromColour(const wxColour& c) { return {c.Red(), c.Green(), c.Blue()};
 
 WxStyledSurface::WxStyledSurface(wxTextCtrl* control) : m_control(control) {
 #ifdef __WXGTK__
-  m_buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(control->GetConnectWidget()));
+  m_buffer = GtkTextBufferOf(*control);
   // Held, so that the handlers can be taken off even when the control went first.
   g_object_ref(m_buffer);
   g_signal_connect_after(m_buffer, "insert-text", G_CALLBACK(OnInsertText), this);

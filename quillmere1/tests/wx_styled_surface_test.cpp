@@ -9,6 +9,7 @@
 #include "analyse_text.h"
 #include "click_marking.h"
 #include "cp1252.h"
+#include "gtk_text_buffer_of.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -48,8 +49,7 @@ class EditorWindow : public ::testing::Test {
   }
 
   int TagCount() {
-    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(m_control->GetConnectWidget()));
-    return gtk_text_tag_table_get_size(gtk_text_buffer_get_tag_table(buffer));
+    return gtk_text_tag_table_get_size(gtk_text_buffer_get_tag_table(GtkTextBufferOf(*m_control)));
   }
 
   wxFrame* m_frame = nullptr;

@@ -8,7 +8,6 @@
 #include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "cp1252.h"

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
-// The program's images, asked for by their resource name ("ICON_PROCESS"). An unknown name
-// gives an invalid bitmap.
-wxBitmap LoadArt(const std::string& name);
+// The window asks for each of its images through LoadArt, by resource name ("ICON_PROCESS").
+#include "embedded_art.h"
 
 // "ICON_A_APP" at every size drawn, for the title bar, the task bar and the desktop.
 wxIconBundle LoadAppIcons();

@@ -7,5 +7,4 @@
 class FrameAbout : public wxDialog {
  public:
   FrameAbout();
-  ~FrameAbout() override = default;
 };
