@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "scratch_file.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CheckLoadOfAnyFile(const uint8_t* data, size_t size, const std::string& pat
 void CheckSaveThenLoad(FuzzInput& input, const std::string& path) {
   const Configuration saved = TakeRecord(input);
   SaveConfiguration(saved, path);
-  const std::string file = ReadScratchFile(path);
+  const std::string file = ReadBytes(path);
   FUZZ_CHECK(file.rfind("// Quillmere 2 configuration file\n", 0) == 0);
   FUZZ_CHECK(file.size() >= 3 && file.compare(file.size() - 3, 3, "\n\r\n") == 0);
   Configuration loaded = MarkedRecord();

@@ -8,6 +8,7 @@
 #include "parameter_fields.h"
 #include "parameters.h"
 #include "scratch_file.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void CheckLoadOfAnyFile(const uint8_t* data, size_t size, const std::string& pat
 void CheckSaveThenLoad(FuzzInput& input, const std::string& path) {
   const Parameters saved = TakeRecord(input);
   saved.SaveParameters(path);
-  const std::string file = ReadScratchFile(path);
+  const std::string file = ReadBytes(path);
   FUZZ_CHECK(file.rfind("\r\n# QUILLMERE PARAMETERS\r\n#\r\n", 0) == 0);
   FUZZ_CHECK(file.back() != '\n');
   Parameters loaded = MarkedRecord();

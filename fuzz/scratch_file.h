@@ -8,4 +8,3 @@
 // itself once, so parallel fuzz jobs and test runs never share a file.
 std::string ScratchPath(const std::string& name);
 void WriteScratchFile(const std::string& path, const uint8_t* data, size_t size);
-std::string ReadScratchFile(const std::string& path);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::function<int()>& action) {
@@ -43,11 +39,6 @@ void FillDisk(const std::string& dir) {
   if (fd >= 0) close(fd);
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string FolderListing(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -69,20 +60,6 @@ std::string RandomBytes(std::size_t size) {
 std::string ReplacedOnce(std::string text, const std::string& what, const std::string& with) {
   text.replace(text.find(what), what.size(), with);
   return text;
-}
-
-ScratchFolder::ScratchFolder() {
-  m_path = (std::filesystem::temp_directory_path() / "quillmere-test-XXXXXX").string();
-  if (mkdtemp(m_path.data()) == nullptr) throw std::runtime_error("no scratch folder: " + m_path);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
-
-void ScratchFolder::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(File(name), std::ios::binary) << bytes;
 }
 
 std::string AtStarts(const std::string& word, const std::vector<int>& starts) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 // Helpers of both editions' reliability tests: a disk that is really full, files that no
-// one writes by hand, a folder of a test's own, texts with words far apart.
+// one writes by hand, texts with words far apart.
 
 // The exit code of a child that could not get its small disk: the system lets no process
 // mount a file system (a container without the right), so the test is skipped.
@@ -20,29 +22,12 @@ int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::functio
 // Writes one more file into `dir` until its file system has no byte left.
 void FillDisk(const std::string& dir);
 
-std::string ReadBytes(const std::string& path);
 // The same bytes for every run.
 std::string RandomBytes(std::size_t size);
 // `text` with its first `what` replaced.
 std::string ReplacedOnce(std::string text, const std::string& what, const std::string& with);
 // The names of the entries of a folder, sorted.
 std::string FolderListing(const std::string& dir);
-
-// A folder of its own for one test, removed with everything in it when the test ends.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string m_path;
-};
 
 // `word` at each of the starts, blanks everywhere else.
 std::string AtStarts(const std::string& word, const std::vector<int>& starts);

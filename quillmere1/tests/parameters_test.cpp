@@ -8,12 +8,12 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "decimal_number.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -30,30 +30,15 @@ const std::string kDefaultFile =
 
 class ParameterFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("q1params-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_file = (m_dir / "Quillmere.txt").string();
-  }
-  void TearDown() override {
-    fs::permissions(m_dir, fs::perms::owner_all);
-    fs::remove_all(m_dir);
-  }
-
-  void Write(const std::string& bytes) { std::ofstream(m_file, std::ios::binary) << bytes; }
-  std::string Read() const {
-    std::ifstream in(m_file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  void Write(const std::string& bytes) const { WriteBytes(m_file, bytes); }
+  std::string Read() const { return ReadBytes(m_file); }
   size_t FilesInDir() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {}));
   }
 
-  fs::path m_dir;
-  std::string m_file;
+  ScratchFolder m_folder;
+  const fs::path m_dir = m_folder.Path();
+  const std::string m_file = m_folder.File("Quillmere.txt");
 };
 
 // Runs `save` in a child process set up by `restrict`, so limits and a dropped user stay

@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
+
+#include "scratch_folder.h"
 
 namespace {
 
@@ -118,26 +118,8 @@ int RunInChild(bool asNobody, const std::function<int()>& action) {
 
 class ConfigFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "config_file_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    m_file = (m_dir / "config.txt").string();
-  }
-  void TearDown() override {
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(m_dir);
-  }
-
-  void WriteFile(const std::string& bytes) const {
-    std::ofstream(m_file, std::ios::binary) << bytes;
-  }
-  std::string ReadFile() const {
-    std::ifstream in(m_file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  void WriteFile(const std::string& bytes) const { WriteBytes(m_file, bytes); }
+  std::string ReadFile() const { return ReadBytes(m_file); }
   std::string SavedBytes(const Configuration& config) const {
     SaveConfiguration(config, m_file);
     return ReadFile();
@@ -149,8 +131,9 @@ class ConfigFile : public testing::Test {
     return loaded;
   }
 
-  fs::path m_dir;
-  std::string m_file;
+  ScratchFolder m_folder;
+  const fs::path m_dir = m_folder.Path();
+  const std::string m_file = m_folder.File("config.txt");
 };
 
 TEST_F(ConfigFile, DefaultsAreSavedAsTheTwentySixLines) {

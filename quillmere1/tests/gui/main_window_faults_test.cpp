@@ -10,11 +10,11 @@ TEST_F(MainWindowTest, ANulByteInTheForgetListKeepsTheListThroughItsField) {
   Parameters parameters;
   parameters.m_wordsToForget = std::string("your yo\0urs ours", 16);
   parameters.SaveParameters("Quillmere.txt");
-  const std::string file = ReadFileBytes("Quillmere.txt");
+  const std::string file = ReadBytes("Quillmere.txt");
 
   OpenWindow();
   EXPECT_EQ(cp1252::ToBytes(ForgetListField().GetValue()), parameters.m_wordsToForget);
   CloseWindow();
 
-  EXPECT_EQ(ReadFileBytes("Quillmere.txt"), file);
+  EXPECT_EQ(ReadBytes("Quillmere.txt"), file);
 }

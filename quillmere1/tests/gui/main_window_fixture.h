@@ -90,6 +90,6 @@ class MainWindowTest : public ::testing::Test {
   const std::string& MarkedWord() { return m_window->m_markedWord; }
 
  private:
-  TemporaryWorkingDirectory m_directory;
+  ScratchWorkingDirectory m_directory;
   wxWeakRef<MainWindow> m_window;
 };

@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultsAndWritesThemBeforeTheWindowSho
   MainWindow& window = OpenWindow();
 
   EXPECT_FALSE(window.IsShown());
-  EXPECT_EQ(ReadFileBytes("Quillmere.txt"), kDefaultFile);
+  EXPECT_EQ(ReadBytes("Quillmere.txt"), kDefaultFile);
   EXPECT_EQ(Bytes(MinLettersField()), "4");
   EXPECT_EQ(Bytes(IntermediateNumberField()), "6");
   EXPECT_EQ(Bytes(IntermediateDistanceField()), "1500");
@@ -77,11 +77,11 @@ TEST_F(MainWindowTest, StartsWithTheExampleTextInTheNeutralStyleAndEmptyColumns)
 
 TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
   const std::string file = ParameterFile(5, "alpha beta", 0);
-  WriteFileBytes("Quillmere.txt", file);
+  WriteBytes("Quillmere.txt", file);
 
   OpenWindow();
 
-  EXPECT_EQ(ReadFileBytes("Quillmere.txt"), file);
+  EXPECT_EQ(ReadBytes("Quillmere.txt"), file);
   EXPECT_EQ(Bytes(MinLettersField()), "5");
   EXPECT_EQ(Bytes(ForgetListField()), "alpha beta");
   EXPECT_EQ(Bytes(IntermediateNumberField()), "7");
@@ -96,11 +96,11 @@ TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
 TEST_F(MainWindowTest, AnIncompleteFileGivesTheDefaultsAndIsRewritten) {
   std::string file = ParameterFile(5, "alpha beta", 0);
   file.erase(file.find("Percentage"));
-  WriteFileBytes("Quillmere.txt", file);
+  WriteBytes("Quillmere.txt", file);
 
   OpenWindow();
 
-  EXPECT_EQ(ReadFileBytes("Quillmere.txt"), kDefaultFile);
+  EXPECT_EQ(ReadBytes("Quillmere.txt"), kDefaultFile);
   EXPECT_EQ(Bytes(MinLettersField()), "4");
   EXPECT_TRUE(SameBeginningCheckBox().GetValue());
 }
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, QuitSavesTheFieldsAsTypedWithoutClamping) {
   Window().GetEventHandler()->ProcessEvent(quit);
   ASSERT_TRUE(YieldUntil([] { return wxTopLevelWindows.empty(); }));
 
-  EXPECT_EQ(ReadFileBytes("Quillmere.txt"),
+  EXPECT_EQ(ReadBytes("Quillmere.txt"),
             "\r\n# QUILLMERE PARAMETERS\r\n#\r\n\r\n# Words to process :\r\n"
             "Minimum number of letters = 0\r\nWords to forget = caf\xE9 th\xE9\nnext\r\n"
             "\r\n# intermediate repetitions :\r\nNumber (intermediate repetitions) = 99\r\n"
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, TheWindowCannotShrinkBelowItsMinimumSize) {
 }
 
 TEST_F(MainWindowTest, TheCheckBoxEnablesTheSameBeginningFieldsWhenClicked) {
-  WriteFileBytes("Quillmere.txt", ParameterFile(4, "", 0));
+  WriteBytes("Quillmere.txt", ParameterFile(4, "", 0));
   OpenShownWindow();
   wxUIActionSimulator input;
   wxCheckBox& checkBox = SameBeginningCheckBox();

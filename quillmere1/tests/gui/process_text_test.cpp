@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, ProcessOnAnEmptyEditorEmptiesTheColumns) {
 }
 
 TEST_F(MainWindowTest, ProcessRunsOverANovel) {
-  std::string novel = ReadFileBytes(QM_SHARED_DIR "/corpus/pride-and-prejudice.en.txt");
+  std::string novel = ReadBytes(QM_SHARED_DIR "/corpus/pride-and-prejudice.en.txt");
   ASSERT_GT(novel.size(), 100000u);
   // Pasted text has single line feeds.
   novel.erase(std::remove(novel.begin(), novel.end(), '\r'), novel.end());

@@ -12,11 +12,11 @@ TEST_F(FrameMainTest, ANulByteInAListKeepsTheListThroughItsField) {
   std::string file = DefaultFileBytes();
   const std::string defaultList = "i you he she it we they";
   file.replace(file.find(defaultList), defaultList.size(), list);
-  WriteFile("config.txt", file);
+  WriteBytes("config.txt", file);
 
   m_frame = new FrameMainProbe;
   EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), wxString::FromUTF8("i yo\xE2\x90\x80u he she"));
   CloseFrame();
 
-  EXPECT_EQ(ReadFile("config.txt"), file);
+  EXPECT_EQ(ReadBytes("config.txt"), file);
 }

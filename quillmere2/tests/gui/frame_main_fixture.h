@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "frame_main.h"
 #include "gui_test.h"
+#include "scratch_folder.h"
 
 // The real main window, with its controls in reach of the tests.
 class FrameMainProbe : public FrameMain {
@@ -59,7 +59,6 @@ void ClickSwitch(wxCheckBox* box);
 // Each test runs in a fresh, empty working directory, where the window keeps "config.txt".
 class FrameMainTest : public testing::Test {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // Destroys the window the way closing it does, so its destructor saves the options.
@@ -67,14 +66,11 @@ class FrameMainTest : public testing::Test {
   // Shows the window and lets the display catch up, so input reaches it.
   void ShowFrame();
 
-  static std::string ReadFile(const std::string& name);
-  static void WriteFile(const std::string& name, const std::string& bytes);
   // The bytes the program writes for the default options.
   static std::string DefaultFileBytes();
 
   FrameMainProbe* m_frame = nullptr;
 
  private:
-  std::filesystem::path m_previousDirectory;
-  std::filesystem::path m_directory;
+  ScratchWorkingDirectory m_directory;
 };

@@ -1,7 +1,6 @@
 // The section help boxes, the help page and the About dialog.
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include <wx/display.h>
 #include <wx/hyperlink.h>
@@ -123,18 +122,11 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   EXPECT_EQ(second.text, first.text);
 }
 
-std::string ReadAll(const std::string& name) {
-  std::ifstream file(name);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
   // Where no browser is registered, the toolkit hands the address to xdg-open; a stand-in
   // for it notes the address.
   std::filesystem::create_directory("bin");
-  WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
+  WriteBytes("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
   std::filesystem::permissions("bin/xdg-open", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH");
   const std::string ownPath = (std::filesystem::current_path() / "bin").string() + ":" + path;
@@ -145,7 +137,7 @@ TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
   m_frame->ProcessWindowEvent(help);
 
   EXPECT_TRUE(YieldUntil([] { return std::filesystem::exists("bin/opened.txt"); }));
-  EXPECT_TRUE(YieldUntil([] { return ReadAll("bin/opened.txt") == UiText(3); }));
+  EXPECT_TRUE(YieldUntil([] { return ReadBytes("bin/opened.txt") == UiText(3); }));
   setenv("PATH", path.c_str(), 1);
 }
 

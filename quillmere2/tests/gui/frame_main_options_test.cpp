@@ -32,7 +32,7 @@ TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
   m_frame = new FrameMainProbe;
 
   EXPECT_FALSE(m_frame->IsShown());
-  EXPECT_EQ(ReadFile("config.txt"), DefaultFileBytes());
+  EXPECT_EQ(ReadBytes("config.txt"), DefaultFileBytes());
   EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
   EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
   EXPECT_EQ(m_frame->m_phrasesListCtrl->GetValue(), "example of phrase to search\nanother example");
@@ -44,20 +44,20 @@ TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
 TEST_F(FrameMainTest, AFileLackingOneKeyResetsEveryOptionAndIsRewritten) {
   std::string file = Replaced(DefaultFileBytes(), "m_closeDistance = 100", "m_closeDistance = 250");
   file = Replaced(file, "m_skipWords = i you", "m_skipWords = Mine you");
-  WriteFile("config.txt", WithoutLine(file, "m_phrasesActive = 0"));
+  WriteBytes("config.txt", WithoutLine(file, "m_phrasesActive = 0"));
 
   m_frame = new FrameMainProbe;
 
   EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
   EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
-  EXPECT_EQ(ReadFile("config.txt"), DefaultFileBytes());
+  EXPECT_EQ(ReadBytes("config.txt"), DefaultFileBytes());
 }
 
 TEST_F(FrameMainTest, ACompleteFileIsShownAsWrittenAndLeftAlone) {
   std::string file = Replaced(DefaultFileBytes(), "m_skipActive = 1", "m_skipActive = 0");
   file = Replaced(file, "m_skipWords = i you he she it we they", "m_skipWords = The Cat");
   file = Replaced(file, "m_distantDistance = 1500", "m_distantDistance = 7777777");
-  WriteFile("config.txt", file);
+  WriteBytes("config.txt", file);
 
   m_frame = new FrameMainProbe;
 
@@ -66,7 +66,7 @@ TEST_F(FrameMainTest, ACompleteFileIsShownAsWrittenAndLeftAlone) {
   EXPECT_FALSE(m_frame->m_skipWordsCtrl->IsEnabled());
   // Loading clamps; the clamped value has more digits than the field takes by typing.
   EXPECT_EQ(m_frame->m_distantDistanceCtrl->GetValue(), "999999");
-  EXPECT_EQ(ReadFile("config.txt"), file);
+  EXPECT_EQ(ReadBytes("config.txt"), file);
 }
 
 TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
@@ -83,7 +83,7 @@ TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
 
   CloseFrame();
 
-  const std::string file = ReadFile("config.txt");
+  const std::string file = ReadBytes("config.txt");
   EXPECT_TRUE(HasLine(file, "m_closeActive = 0")) << file;
   EXPECT_TRUE(HasLine(file, "m_closeDistance = 0")) << file;
   EXPECT_TRUE(HasLine(file, "m_distantNb = -5")) << file;
@@ -118,5 +118,5 @@ TEST_F(FrameMainTest, QuitFromTheMenuSavesTheOptions) {
   m_frame->GetEventHandler()->ProcessEvent(quit);
   m_frame = nullptr;
 
-  EXPECT_TRUE(YieldUntil([] { return HasLine(ReadFile("config.txt"), "m_closeDistance = 42"); }));
+  EXPECT_TRUE(YieldUntil([] { return HasLine(ReadBytes("config.txt"), "m_closeDistance = 42"); }));
 }

@@ -1,9 +1,7 @@
 // Whole novels through the real window, as a writer works on one: paste, F5, clicks, F7.
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "expected_dialogs.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "scratch_folder.h"
 #include "text_ctrl_custom.h"
 #include "window_in_use_fixture.h"
 #include "word_selection.h"
@@ -28,11 +27,8 @@ constexpr auto kNovelTimeout = std::chrono::seconds(30);
 
 // A novel of the shared corpus as a pasted text holds it: CR LF become single line feeds.
 std::string ReadNovel(const std::string& name) {
-  std::ifstream file(std::string(QM_CORPUS_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
   std::string text;
-  for (char c : bytes.str()) {
+  for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
     if (c != '\r') text += c;
   }
   return text;
