@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include "bench_run.h"
+#include "analysis_test_support.h"
 #include "bench_texts.h"
 #include "config_file.h"
 #include "cp1252.h"
@@ -29,26 +30,6 @@
 #include "wx_text_surface.h"
 
 namespace {
-
-Configuration DefaultOptions() {
-  Configuration config;
-  SetDefaultConfiguration(config);
-  return config;
-}
-
-// The loosest options the panel takes: every word similar to every form of its first two
-// bytes, rings of 99 starts, every distance 999999. The repetitions found then grow with the
-// square of the text; what the run keeps of them must not.
-Configuration LoosestOptions() {
-  Configuration config = DefaultOptions();
-  config.m_skipActive = 0;
-  config.m_sameNbLetters = 0;
-  config.m_samePercent = 0;
-  config.m_closeDistance = 999999;
-  config.m_distantNb = 99;
-  config.m_distantDistance = 999999;
-  return config;
-}
 
 // The floor of a scan: one plain pass over the bytes.
 std::size_t CountWordBytes(const std::string& text) {

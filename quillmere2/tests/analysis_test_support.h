@@ -13,6 +13,20 @@ inline Configuration DefaultOptions() {
   return config;
 }
 
+// The loosest options the panel takes: every word similar to every form of its first two
+// bytes, rings of 99 starts, every distance 999999. The repetitions found then grow with the
+// square of the text; what the run keeps of them must not.
+inline Configuration LoosestOptions() {
+  Configuration config = DefaultOptions();
+  config.m_skipActive = 0;
+  config.m_sameNbLetters = 0;
+  config.m_samePercent = 0;
+  config.m_closeDistance = 999999;
+  config.m_distantNb = 99;
+  config.m_distantDistance = 999999;
+  return config;
+}
+
 // The editor's colours as one character per position, so a whole text's colours read at a
 // glance: '.' white; C D S P close, distant, searched word, phrase; c d s p their grey;
 // 1 2 3 4 their light red; 0 the light red of no kind; '?' anything else.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis_test_support.h"
 #include "config_file.h"
 #include "reliability_testing.h"
 
@@ -17,12 +18,6 @@ class ConfigFileFaults : public testing::Test {
   const std::string m_dir = m_folder.Path();
   const std::string m_file = m_folder.File("config.txt");
 };
-
-Configuration Defaults() {
-  Configuration config;
-  SetDefaultConfiguration(config);
-  return config;
-}
 
 bool IsClamped(const Configuration& config) {
   Configuration clamped = config;
@@ -45,10 +40,10 @@ bool IsClamped(const Configuration& config) {
 // file is left behind, and the program goes on (the child returns from the save).
 TEST_F(ConfigFileFaults, FullDiskKeepsTheOldFile) {
   const int result = RunOnSmallDisk(m_dir, 256 * 1024, [this] {
-    SaveConfiguration(Defaults(), m_file);
+    SaveConfiguration(DefaultOptions(), m_file);
     const std::string before = ReadBytes(m_file);
     FillDisk(m_dir);
-    Configuration longer = Defaults();
+    Configuration longer = DefaultOptions();
     longer.m_skipWords.assign(5000, "longerword");
     SaveConfiguration(longer, m_file);
     if (ReadBytes(m_file) != before) return 1;
@@ -60,7 +55,7 @@ TEST_F(ConfigFileFaults, FullDiskKeepsTheOldFile) {
 }
 
 TEST_F(ConfigFileFaults, FilesNoOneWritesByHand) {
-  SaveConfiguration(Defaults(), m_file);
+  SaveConfiguration(DefaultOptions(), m_file);
   const std::string defaults = ReadBytes(m_file);
   std::string manyWords = "m_skipWords =";
   for (int i = 0; i < 200000; ++i) manyWords += " w" + std::to_string(i % 10);

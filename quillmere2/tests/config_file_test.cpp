@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include "analysis_test_support.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -58,12 +59,6 @@ auto Fields(const Configuration& c) {
                   c.m_closeDistance, c.m_distantActive, c.m_distantNb, c.m_distantDistance,
                   c.m_wordsActive, c.m_wordsLetterMin, c.m_wordsLetterMax, c.m_wordsList,
                   c.m_wordsPartsList, c.m_phrasesActive, c.m_phrasesList, c.m_hiddenWords);
-}
-
-Configuration Defaults() {
-  Configuration config;
-  SetDefaultConfiguration(config);
-  return config;
 }
 
 // The default file with its first occurrence of `from` replaced.
@@ -137,20 +132,20 @@ class ConfigFile : public testing::Test {
 };
 
 TEST_F(ConfigFile, DefaultsAreSavedAsTheTwentySixLines) {
-  EXPECT_EQ(SavedBytes(Defaults()), kDefaultFile);
+  EXPECT_EQ(SavedBytes(DefaultOptions()), kDefaultFile);
 }
 
 TEST_F(ConfigFile, SavedDefaultsLoadBack) {
-  EXPECT_EQ(Fields(SavedAndLoaded(Defaults())), Fields(Defaults()));
+  EXPECT_EQ(Fields(SavedAndLoaded(DefaultOptions())), Fields(DefaultOptions()));
 }
 
 TEST_F(ConfigFile, SaveReplacesALongerFileWhole) {
   WriteFile(std::string(5000, 'x') + "\n" + kDefaultFile);
-  EXPECT_EQ(SavedBytes(Defaults()), kDefaultFile);
+  EXPECT_EQ(SavedBytes(DefaultOptions()), kDefaultFile);
 }
 
 TEST_F(ConfigFile, Windows1252BytesSurviveSaveAndLoad) {
-  Configuration config = Defaults();
+  Configuration config = DefaultOptions();
   std::string everyHighByte;
   for (int byte = 0x80; byte <= 0xFF; ++byte) everyHighByte += static_cast<char>(byte);
   // 0xA0 is a no-break space, not a separator of the file.
@@ -178,7 +173,7 @@ TEST_F(ConfigFile, ListsAreWrittenAsTheyRead) {
        {"one", "two", "three four"}},
   };
   for (const auto& c : cases) {
-    Configuration config = Defaults();
+    Configuration config = DefaultOptions();
     config.*c.list = c.items;
     EXPECT_NE(SavedBytes(config).find("\n" + c.line), std::string::npos) << c.line;
     Configuration loaded;
@@ -188,7 +183,7 @@ TEST_F(ConfigFile, ListsAreWrittenAsTheyRead) {
 }
 
 TEST_F(ConfigFile, NumbersAreWrittenUnclampedAndClampedOnLoad) {
-  Configuration config = Defaults();
+  Configuration config = DefaultOptions();
   config.m_distantNb = -5;
   config.m_closeDistance = INT_MAX;
   config.m_samePercent = INT_MIN;
@@ -204,7 +199,7 @@ TEST_F(ConfigFile, NumbersAreWrittenUnclampedAndClampedOnLoad) {
 }
 
 TEST_F(ConfigFile, HiddenWordsAreNeverWritten) {
-  Configuration config = Defaults();
+  Configuration config = DefaultOptions();
   config.m_hiddenWords = {"secret", "words"};
   EXPECT_EQ(SavedBytes(config), kDefaultFile);
 }
@@ -277,7 +272,7 @@ TEST_F(ConfigFile, LoadReadsHandEditedFiles) {
   };
   for (const auto& c : cases) {
     WriteFile(c.file);
-    Configuration expected = Defaults();
+    Configuration expected = DefaultOptions();
     c.expectedChange(expected);
     Configuration loaded;
     EXPECT_EQ(LoadConfiguration(loaded, m_file), c.loaded) << c.what;
@@ -292,7 +287,7 @@ TEST_F(ConfigFile, FailedLoadStillReadsThePresentKeys) {
   Configuration loaded;
   loaded.m_phrasesActive = 1;
   EXPECT_FALSE(LoadConfiguration(loaded, m_file));
-  EXPECT_EQ(loaded.m_skipWords, Defaults().m_skipWords);
+  EXPECT_EQ(loaded.m_skipWords, DefaultOptions().m_skipWords);
   EXPECT_EQ(loaded.m_samePercent, 50);
   EXPECT_EQ(loaded.m_phrasesActive, 1);  // missing: left as it was
   EXPECT_EQ(loaded.m_distantNb, 2);      // missing, and clamped all the same
@@ -330,7 +325,7 @@ TEST_F(ConfigFile, ReadOnlyFileIsLeftAsItWas) {
   WriteFile(old);
   fs::permissions(m_file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   LoggedErrors errors;
-  SaveConfiguration(Defaults(), m_file);
+  SaveConfiguration(DefaultOptions(), m_file);
   EXPECT_EQ(ReadFile(), old);
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_EQ(fs::status(m_file).permissions() & fs::perms::all,
@@ -340,7 +335,7 @@ TEST_F(ConfigFile, ReadOnlyFileIsLeftAsItWas) {
 TEST_F(ConfigFile, DirectoryOfThatNameIsReportedAndKept) {
   fs::create_directory(m_file);
   LoggedErrors errors;
-  SaveConfiguration(Defaults(), m_file);
+  SaveConfiguration(DefaultOptions(), m_file);
   EXPECT_TRUE(fs::is_directory(m_file));
   EXPECT_GE(errors.Count(), 1);
 }
@@ -355,7 +350,7 @@ TEST_F(ConfigFile, ReadOnlyDirectoryKeepsTheOldFile) {
                              fs::perms::others_exec);
   const int result = RunInChild(true, [this] {
     LoggedErrors errors;
-    SaveConfiguration(Defaults(), m_file);
+    SaveConfiguration(DefaultOptions(), m_file);
     return errors.Count() > 0 ? 0 : 1;
   });
   if (result == kChildCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
@@ -372,7 +367,7 @@ TEST_F(ConfigFile, FailedWriteKeepsTheOldFile) {
     const rlimit limit = {64, 64};
     setrlimit(RLIMIT_FSIZE, &limit);
     LoggedErrors errors;
-    SaveConfiguration(Defaults(), m_file);
+    SaveConfiguration(DefaultOptions(), m_file);
     return errors.Count() > 0 ? 0 : 1;
   });
   EXPECT_EQ(result, 0) << "no error was logged, or the save crashed";

@@ -16,18 +16,6 @@ namespace {
 
 using Paint = MemoryTextSurface::Paint;
 
-// Everything counts and every repetition is found, however far apart.
-Configuration LoosestOptions() {
-  Configuration config = DefaultOptions();
-  config.m_skipActive = 0;
-  config.m_sameNbLetters = 0;
-  config.m_samePercent = 0;
-  config.m_closeDistance = 999999;
-  config.m_distantNb = 99;
-  config.m_distantDistance = 999999;
-  return config;
-}
-
 int PaintsIn(const MemoryTextSurface& editor, Rgb colour) {
   int count = 0;
   for (const Paint& paint : editor.Paints()) count += paint.colour == colour;
