@@ -33,14 +33,16 @@ std::string GenerateProse(std::size_t size) {
     vocabulary.push_back(word);
   }
   std::vector<double> weights;
-  for (std::size_t rank = 1; rank <= vocabulary.size(); ++rank) weights.push_back(1.0 / static_cast<double>(rank));
+  for (std::size_t rank = 1; rank <= vocabulary.size(); ++rank)
+    weights.push_back(1.0 / static_cast<double>(rank));
   std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
   static const char* const separators[] = {" ", " ", " ", " ", " ", ", ", ". ", ".\n", "; ", " - "};
   std::string text;
   text.reserve(size + 32);
   while (text.size() < size) {
     std::string word = vocabulary[pick(random)];
-    if (random() % 12 == 0) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    if (random() % 12 == 0)
+      word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
     text += word;
     text += separators[random() % std::size(separators)];
   }
@@ -68,6 +70,7 @@ std::vector<BenchText> LoadBenchTexts(const std::string& corpusDir, std::size_t 
     }
     texts.push_back({name, std::move(bytes)});
   }
-  texts.push_back({"generated " + std::to_string(generatedSize / 1000000) + " MB", GenerateProse(generatedSize)});
+  texts.push_back({"generated " + std::to_string(generatedSize / 1000000) + " MB",
+                   GenerateProse(generatedSize)});
   return texts;
 }

@@ -109,7 +109,8 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
     MemoryStyledSurface memory(text.bytes);
     heap_meter::ResetPeak();
     const size_t heapBefore = heap_meter::LiveBytes();
-    inMemory = std::min(inMemory, SecondsOf([&] { AnalyseText(memory, parameters, memoryGauge, columns); }));
+    inMemory = std::min(inMemory,
+                        SecondsOf([&] { AnalyseText(memory, parameters, memoryGauge, columns); }));
     memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
     reference = memory.Styles();
   }
@@ -126,7 +127,8 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   heap_meter::ResetPeak();
   const size_t looseBefore = heap_meter::LiveBytes();
   ColumnTexts looseColumns;
-  const double loosestRun = SecondsOf([&] { AnalyseText(loose, loosest, memoryGauge, looseColumns); });
+  const double loosestRun =
+      SecondsOf([&] { AnalyseText(loose, loosest, memoryGauge, looseColumns); });
   const double loosestPeak = static_cast<double>(heap_meter::PeakBytes() - looseBefore);
 
   const std::string word = MostFrequentWord(columns);
@@ -150,38 +152,43 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   heap_meter::ResetPeak();
   const size_t heapBefore = heap_meter::LiveBytes();
   double firstDrawn = 0, againDrawn = 0, clickDrawn = 0, clickAgainDrawn = 0, editDrawn = 0;
-  const double first = timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, firstDrawn);
+  const double first =
+      timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, firstDrawn);
   const double controlPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
   const bool matches = ControlMatches(editor, *window.editor, reference) && realColumns == columns;
   const int tagsAfterFirst = TagCount(*window.editor);
-  const double again = timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, againDrawn);
+  const double again =
+      timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, againDrawn);
   const int tagsAfterAgain = TagCount(*window.editor);
   std::string marked;
-  const double click = timed(
-      [&] { MarkClickedEditorWord(marked, editor, clickAt, parameters, gauge); }, clickDrawn);
+  const double click =
+      timed([&] { MarkClickedEditorWord(marked, editor, clickAt, parameters, gauge); }, clickDrawn);
   const bool clickMatches = ControlMatches(editor, *window.editor, memory.Styles());
   const double clickAgain = timed(
       [&] { MarkClickedEditorWord(marked, editor, clickAt, parameters, gauge); }, clickAgainDrawn);
   window.editor->AppendText(" ");
   Settle();
-  const double clickAfterEdit = timed(
-      [&] { MarkClickedEditorWord(marked, editor, clickAt, parameters, gauge); }, editDrawn);
+  const double clickAfterEdit =
+      timed([&] { MarkClickedEditorWord(marked, editor, clickAt, parameters, gauge); }, editDrawn);
   double thirdDrawn = 0;
-  const double third = timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, thirdDrawn);
+  const double third =
+      timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, thirdDrawn);
 
   std::printf("  AnalyseText in memory                %8.1f ms   heap peak of the run %6.1f MB\n",
               Ms(inMemory), memoryPeak / 1e6);
   std::printf("  AnalyseText in memory, loosest numbers %7.1f ms   heap peak of the run %6.1f MB\n",
               Ms(loosestRun), loosestPeak / 1e6);
   std::printf("  click on '%s' in memory              %8.1f ms\n", word.c_str(), Ms(memoryClick));
-  std::printf("  AnalyseText on the control, first    %8.1f ms   drawn after %8.1f ms   styles %s\n",
-              Ms(first), Ms(firstDrawn), matches ? "match" : "DIFFER");
+  std::printf(
+      "  AnalyseText on the control, first    %8.1f ms   drawn after %8.1f ms   styles %s\n",
+      Ms(first), Ms(firstDrawn), matches ? "match" : "DIFFER");
   std::printf("  AnalyseText again, same text         %8.1f ms   drawn after %8.1f ms\n", Ms(again),
               Ms(againDrawn));
-  std::printf("  click on '%s' (mark)                 %8.1f ms   drawn after %8.1f ms   styles %s\n",
-              word.c_str(), Ms(click), Ms(clickDrawn), clickMatches ? "match" : "DIFFER");
-  std::printf("  click again (restore and mark)       %8.1f ms   drawn after %8.1f ms\n", Ms(clickAgain),
-              Ms(clickAgainDrawn));
+  std::printf(
+      "  click on '%s' (mark)                 %8.1f ms   drawn after %8.1f ms   styles %s\n",
+      word.c_str(), Ms(click), Ms(clickDrawn), clickMatches ? "match" : "DIFFER");
+  std::printf("  click again (restore and mark)       %8.1f ms   drawn after %8.1f ms\n",
+              Ms(clickAgain), Ms(clickAgainDrawn));
   std::printf("  click after the text changed         %8.1f ms   drawn after %8.1f ms\n",
               Ms(clickAfterEdit), Ms(editDrawn));
   std::printf("  AnalyseText a third time             %8.1f ms   drawn after %8.1f ms\n", Ms(third),
@@ -197,13 +204,20 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   ColumnTexts columns;
   AnalyseText(editor, Parameters(), gauge, columns);
   for (int k = 0; k < 4; ++k)
-    std::ofstream(outDir + "/column" + std::to_string(k + 1) + ".txt", std::ios::binary) << columns[k];
+    std::ofstream(outDir + "/column" + std::to_string(k + 1) + ".txt", std::ios::binary)
+        << columns[k];
   std::string bytes;
   for (const TextStyle& s : editor.Styles()) {
-    const char record[] = {static_cast<char>(s.textColour.red), static_cast<char>(s.textColour.green),
-                           static_cast<char>(s.textColour.blue), static_cast<char>(s.background.red),
-                           static_cast<char>(s.background.green), static_cast<char>(s.background.blue),
-                           s.italic,  s.bold, s.underlined, static_cast<char>(s.pointSize)};
+    const char record[] = {static_cast<char>(s.textColour.red),
+                           static_cast<char>(s.textColour.green),
+                           static_cast<char>(s.textColour.blue),
+                           static_cast<char>(s.background.red),
+                           static_cast<char>(s.background.green),
+                           static_cast<char>(s.background.blue),
+                           s.italic,
+                           s.bold,
+                           s.underlined,
+                           static_cast<char>(s.pointSize)};
     bytes.append(record, sizeof record);
   }
   std::ofstream file(outDir + "/styles.bin", std::ios::binary);

@@ -16,8 +16,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "bench_run.h"
 #include "analysis_test_support.h"
+#include "bench_run.h"
 #include "bench_texts.h"
 #include "config_file.h"
 #include "cp1252.h"
@@ -57,8 +57,10 @@ Window OpenWindow() {
   Window window;
   window.frame = new wxFrame(nullptr, wxID_ANY, "q2_bench", wxPoint(150, 50), wxSize(980, 730));
   const long rich = wxTE_MULTILINE | wxTE_RICH2;
-  window.editor = new wxTextCtrl(window.frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, rich);
-  window.topList = new wxTextCtrl(window.frame, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), rich);
+  window.editor =
+      new wxTextCtrl(window.frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, rich);
+  window.topList =
+      new wxTextCtrl(window.frame, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), rich);
   window.topList->SetBackgroundColour(wxColour(246, 253, 255));
   window.gauge = new wxGauge(window.frame, wxID_ANY, 100);
   auto* texts = new wxBoxSizer(wxHORIZONTAL);
@@ -126,7 +128,8 @@ bool ControlMatches(WxTextSurface& surface, wxTextCtrl& control, const std::vect
   return true;
 }
 
-void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, WxTextSurface& topList) {
+void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor,
+                 WxTextSurface& topList) {
   const Configuration config = DefaultOptions();
   const double size = static_cast<double>(text.bytes.size());
   std::printf("\n%s: %zu bytes\n", text.name.c_str(), text.bytes.size());
@@ -150,7 +153,8 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, W
   std::string looseTopList;
   heap_meter::ResetPeak();
   const std::size_t looseBefore = heap_meter::LiveBytes();
-  const double loosest = SecondsOf([&] { ProcessText(LoosestOptions(), memoryGauge, lastWord, loose, looseTopList); });
+  const double loosest =
+      SecondsOf([&] { ProcessText(LoosestOptions(), memoryGauge, lastWord, loose, looseTopList); });
   const double loosestPeak = static_cast<double>(heap_meter::PeakBytes() - looseBefore);
 
   PutText(*window.editor, cp1252::FromBytes(text.bytes));
@@ -162,11 +166,14 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, W
   const std::size_t heapBefore = heap_meter::LiveBytes();
   heap_meter::ResetPeak();
   std::string realTopList;
-  const double endToEnd = SecondsOf([&] { ProcessText(config, gauge, lastWord, editor, realTopList); });
+  const double endToEnd =
+      SecondsOf([&] { ProcessText(config, gauge, lastWord, editor, realTopList); });
   const double heapPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
-  const bool matches = ControlMatches(editor, *window.editor, memory.Backgrounds()) && realTopList == topListText;
+  const bool matches =
+      ControlMatches(editor, *window.editor, memory.Backgrounds()) && realTopList == topListText;
   Settle();
-  const double again = SecondsOf([&] { ProcessText(config, gauge, lastWord, editor, realTopList); });
+  const double again =
+      SecondsOf([&] { ProcessText(config, gauge, lastWord, editor, realTopList); });
   Settle();
 
   window.topList->ChangeValue(cp1252::FromBytes(realTopList));
@@ -178,28 +185,33 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor, W
     Settle();
     return seconds;
   };
-  const double select = click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
-  const double selectAgain = click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
+  const double select =
+      click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
+  const double selectAgain =
+      click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
   const double hide = click([&] { ToggleHiddenWord(word, clickConfig, gauge, editor); });
   const double unhide = click([&] { ToggleHiddenWord(word, clickConfig, gauge, editor); });
   window.editor->AppendText(" ");
-  const double selectAfterEdit = click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
+  const double selectAfterEdit =
+      click([&] { SelectWord(lastWord, editor, topList, true, word, clickConfig, gauge); });
 
   std::printf("  plain scan (floor of a scan)        %8.1f ms\n", Ms(scan));
-  std::printf("  ProcessText in memory               %8.1f ms   %5.2fx the scan\n", Ms(inMemory), inMemory / scan);
-  std::printf("  ProcessText in memory, loosest options %6.1f ms   heap peak %6.1f MB\n", Ms(loosest),
-              loosestPeak / 1e6);
+  std::printf("  ProcessText in memory               %8.1f ms   %5.2fx the scan\n", Ms(inMemory),
+              inMemory / scan);
+  std::printf("  ProcessText in memory, loosest options %6.1f ms   heap peak %6.1f MB\n",
+              Ms(loosest), loosestPeak / 1e6);
   std::printf("  painting floor (%7zu ranges)      %8.1f ms\n", runs.size(), Ms(floor));
-  std::printf("  ProcessText on the control          %8.1f ms   %5.2fx the painting floor   colours %s\n",
-              Ms(endToEnd), endToEnd / floor, matches ? "match" : "DIFFER");
+  std::printf(
+      "  ProcessText on the control          %8.1f ms   %5.2fx the painting floor   colours %s\n",
+      Ms(endToEnd), endToEnd / floor, matches ? "match" : "DIFFER");
   std::printf("  ProcessText again, same text        %8.1f ms\n", Ms(again));
   std::printf("  SelectWord '%s', first              %8.1f ms\n", word.c_str(), Ms(select));
   std::printf("  SelectWord again (undo and mark)    %8.1f ms\n", Ms(selectAgain));
   std::printf("  ToggleHiddenWord, hide (ALT+click)  %8.1f ms\n", Ms(hide));
   std::printf("  ToggleHiddenWord, show again        %8.1f ms\n", Ms(unhide));
   std::printf("  SelectWord after the text changed   %8.1f ms\n", Ms(selectAfterEdit));
-  std::printf("  peak heap of ProcessText on the control  %6.1f MB = %4.1fx the text\n", heapPeak / 1e6,
-              heapPeak / size);
+  std::printf("  peak heap of ProcessText on the control  %6.1f MB = %4.1fx the text\n",
+              heapPeak / 1e6, heapPeak / size);
 }
 
 int Dump(const std::string& textFile, const std::string& outDir) {
@@ -210,7 +222,9 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   ProcessText(DefaultOptions(), gauge, lastWord, editor, topList);
   std::ofstream(outDir + "/toplist.txt", std::ios::binary) << topList;
   std::string colours;
-  for (const Rgb& colour : editor.Backgrounds()) colours += {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+  for (const Rgb& colour : editor.Backgrounds())
+    colours +=
+        {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
   std::ofstream file(outDir + "/colours.rgb", std::ios::binary);
   file << colours;
   return file ? 0 : 1;
@@ -225,7 +239,8 @@ int main(int argc, char** argv) {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
-    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000)) MeasureText(text, window, editor, topList);
+    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000))
+      MeasureText(text, window, editor, topList);
     delete window.frame;
   });
 }

@@ -9,11 +9,13 @@ namespace {
 // Unicode code points of the bytes 0x80-0x9F. The five bytes that Windows-1252 leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same
 // value, so every byte has a character and back.
+// clang-format off
 constexpr std::array<wchar_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// clang-format on
 
 // A text control cannot hold a NUL: GTK refuses the whole text and the control stays empty.
 // Only an option file can bring one, inside a word list; it is shown as the symbol for null

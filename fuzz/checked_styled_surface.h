@@ -29,4 +29,3 @@ class CheckedStyledSurface : public StyledSurface {
  private:
   MemoryStyledSurface m_memory;
 };
-

@@ -36,4 +36,3 @@ class CheckedTextSurface : public TextSurface {
  private:
   MemoryTextSurface m_memory;
 };
-

@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       MarkClickedColumnWord(markedWord, columns[column], editor, position, parameters, gauge);
     }
-    FUZZ_CHECK(markedWord.empty() || static_cast<long long>(markedWord.size()) >= parameters.m_minLetters);
+    FUZZ_CHECK(markedWord.empty() ||
+               static_cast<long long>(markedWord.size()) >= parameters.m_minLetters);
     FUZZ_CHECK(gauge.Last() == 0);
     FUZZ_CHECK(editor.Memory().IsShown());
     CheckClickStyles(editor);

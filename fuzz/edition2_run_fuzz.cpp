@@ -129,8 +129,9 @@ struct ClickInput {
   int spot;        // where, before it is brought to the clicked text's length
 };
 
-void Click(const ClickInput& click, Configuration& panel, std::string& lastWord, CheckedTextSurface& editor,
-           CheckedTextSurface& topList, CheckedGauge<ProgressGauge>& gauge) {
+void Click(const ClickInput& click, Configuration& panel, std::string& lastWord,
+           CheckedTextSurface& editor, CheckedTextSurface& topList,
+           CheckedGauge<ProgressGauge>& gauge) {
   const uint8_t action = click.action;
   const bool inTopList = (action & 3) == 3;
   CheckedTextSurface& clicked = inTopList ? topList : editor;

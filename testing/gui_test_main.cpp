@@ -9,8 +9,8 @@
 namespace {
 
 // A toolkit assert would otherwise open a modal box that no one closes.
-void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
-                  const wxString& message) {
+void FailOnAssert(const wxString& file, int line, const wxString& function,
+                  const wxString& condition, const wxString& message) {
   ADD_FAILURE_AT(file.utf8_str().data(), line)
       << "toolkit assert in " << function.utf8_str().data() << ": " << condition.utf8_str().data()
       << " " << message.utf8_str().data();

@@ -16,7 +16,8 @@ int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::functio
   const pid_t child = fork();
   if (child == 0) {
     const std::string options = "size=" + std::to_string(bytes);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) {
       _exit(kNoSmallDisk);
     }

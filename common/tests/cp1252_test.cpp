@@ -25,12 +25,27 @@ TEST(Cp1252, BytesMapToTheirCharacters) {
     wxUniChar::value_type code;
   } cases[] = {
       // A control refuses a text holding U+0000 whole: NUL is shown as the symbol for null.
-      {0x00, 0x2400},   {'A', 'A'},       {0x7F, 0x007F},   {0x80, 0x20AC},
-      {0x8A, 0x0160},   {0x8C, 0x0152},   {0x8E, 0x017D},   {0x93, 0x201C},
-      {0x94, 0x201D},   {0x96, 0x2013},   {0x97, 0x2014},   {0x9C, 0x0153},
-      {0x9F, 0x0178},   {0xA0, 0x00A0},   {0xE9, 0x00E9},   {0xFF, 0x00FF},
+      {0x00, 0x2400},
+      {'A', 'A'},
+      {0x7F, 0x007F},
+      {0x80, 0x20AC},
+      {0x8A, 0x0160},
+      {0x8C, 0x0152},
+      {0x8E, 0x017D},
+      {0x93, 0x201C},
+      {0x94, 0x201D},
+      {0x96, 0x2013},
+      {0x97, 0x2014},
+      {0x9C, 0x0153},
+      {0x9F, 0x0178},
+      {0xA0, 0x00A0},
+      {0xE9, 0x00E9},
+      {0xFF, 0x00FF},
       // The five bytes Windows-1252 leaves undefined stand for the controls of that value.
-      {0x81, 0x0081},   {0x8D, 0x008D},   {0x8F, 0x008F},   {0x90, 0x0090},
+      {0x81, 0x0081},
+      {0x8D, 0x008D},
+      {0x8F, 0x008F},
+      {0x90, 0x0090},
       {0x9D, 0x009D},
   };
   for (const auto& c : cases) {
@@ -45,8 +60,8 @@ TEST(Cp1252, BytesMapToTheirCharacters) {
 // Every character keeps one position, so byte offsets stay control positions.
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeOneNonWordByte) {
   const wxString text = wxString::FromUTF8("Привет \xF0\x9F\x98\x80 mot \xE2\x82\xAC");
-  const std::string expected = std::string(6, cp1252::kUnmappableByte) + " " +
-                               cp1252::kUnmappableByte + " mot \x80";
+  const std::string expected =
+      std::string(6, cp1252::kUnmappableByte) + " " + cp1252::kUnmappableByte + " mot \x80";
   EXPECT_EQ(cp1252::ToBytes(text), expected);
 }
 

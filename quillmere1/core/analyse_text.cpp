@@ -48,8 +48,10 @@ struct Run {
     const int64_t n = ringSize;
     const size_t slot = static_cast<size_t>(entry.m_occurrenceCount % n);
     ++entry.m_occurrenceCount;
-    if (slot == ring.size()) ring.push_back(start);
-    else ring[slot] = start;
+    if (slot == ring.size())
+      ring.push_back(start);
+    else
+      ring[slot] = start;
     auto slotValue = [&](int64_t index) {
       const size_t i = static_cast<size_t>(index % n);
       return i < ring.size() ? ring[i] : -1;
@@ -59,7 +61,8 @@ struct Run {
       // The starts the ring held when it last closed are in the marks already: only the
       // newer ones are inserted, so an occurrence costs one insertion, not a whole ring.
       const int64_t count = entry.m_occurrenceCount;
-      for (int64_t credit = std::max(count - n, entry.m_intermediateMarked); credit < count; ++credit)
+      for (int64_t credit = std::max(count - n, entry.m_intermediateMarked); credit < count;
+           ++credit)
         intermediateMarks.emplace(ring[static_cast<size_t>(credit % n)], &entry);
       entry.m_intermediateMarked = count;
     }
@@ -73,10 +76,9 @@ struct Run {
   // The candidates are the stored words that begin with the same two bytes. Only those that
   // share the whole required beginning can match, so the ordered search is narrowed to it.
   void CreditOccurrence(const std::string& word, int start) {
-    const size_t shared =
-        parameters.m_sameBeginningActive == 0
-            ? word.size()
-            : static_cast<size_t>(std::max(2, parameters.m_sameBeginningLetters));
+    const size_t shared = parameters.m_sameBeginningActive == 0
+                              ? word.size()
+                              : static_cast<size_t>(std::max(2, parameters.m_sameBeginningLetters));
     const std::string_view prefix = std::string_view(word).substr(0, shared);
     for (auto it = words.lower_bound(std::string(prefix));
          it != words.end() && it->first.starts_with(prefix); ++it)
@@ -145,10 +147,10 @@ void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressBa
 
   editor.Show(false);
   int counter = 0;
-  PaintMarks(editor, text, run.intermediateMarks, RepetitionKind::Intermediate, length / 3,
-             counter, gauge);
-  PaintMarks(editor, text, run.smallMarks, RepetitionKind::Small, 2 * static_cast<int64_t>(length) / 3,
-             counter, gauge);
+  PaintMarks(editor, text, run.intermediateMarks, RepetitionKind::Intermediate, length / 3, counter,
+             gauge);
+  PaintMarks(editor, text, run.smallMarks, RepetitionKind::Small,
+             2 * static_cast<int64_t>(length) / 3, counter, gauge);
   editor.Show(true);
 
   FillColumnTexts(run.words, columnTexts);

@@ -46,9 +46,8 @@ void MarkClickedWord(std::string& markedWord, const std::string& sourceText,
 
 }  // namespace
 
-void PaintOccurrences(StyledSurface& editor, const std::string& editorText,
-                      const std::string& word, MarkingMode mode, const Parameters& parameters,
-                      ProgressBar& gauge) {
+void PaintOccurrences(StyledSurface& editor, const std::string& editorText, const std::string& word,
+                      MarkingMode mode, const Parameters& parameters, ProgressBar& gauge) {
   editor.Show(false);
   const int length = static_cast<int>(editorText.size());
   int tokenStart = 0;

@@ -10,9 +10,8 @@ enum class MarkingMode { Mark, Restore };
 
 // Gives every token of `editorText` that has the same beginning as `word` the click-mark
 // background (Mark) or, from its font, the background the last run gave it (Restore).
-void PaintOccurrences(StyledSurface& editor, const std::string& editorText,
-                      const std::string& word, MarkingMode mode, const Parameters& parameters,
-                      ProgressBar& gauge);
+void PaintOccurrences(StyledSurface& editor, const std::string& editorText, const std::string& word,
+                      MarkingMode mode, const Parameters& parameters, ProgressBar& gauge);
 
 // A click in the editor: restores the previous marking, then marks the word at `position`
 // and remembers it in `markedWord` (with its case as written).

@@ -13,7 +13,9 @@ void MemoryStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   std::fill(m_styles.begin() + from, m_styles.begin() + to, style);
 }
 
-TextStyle MemoryStyledSurface::GetStyle(int position) { return m_styles.at(static_cast<size_t>(position)); }
+TextStyle MemoryStyledSurface::GetStyle(int position) {
+  return m_styles.at(static_cast<size_t>(position));
+}
 
 void MemoryStyledSurface::SetSelection(int from, int to) {
   m_selectionFrom = from;

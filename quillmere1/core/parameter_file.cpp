@@ -29,9 +29,9 @@ std::string FormatParameterFile(const Parameters& p) {
     return std::string("\r\n") + key + kSeparator + value;
   };
   auto number = [&](const char* key, int value) { return line(key, std::to_string(value)); };
-  return std::string("\r\n# QUILLMERE PARAMETERS") + "\r\n#" + "\r\n\r\n# Words to process :" +
-         number(kMinLettersKey, p.m_minLetters) + line(kWordsToForgetKey, p.m_wordsToForget) +
-         "\r\n\r\n# intermediate repetitions :" +
+  return std::string("\r\n# QUILLMERE PARAMETERS") + "\r\n#" +
+         "\r\n\r\n# Words to process :" + number(kMinLettersKey, p.m_minLetters) +
+         line(kWordsToForgetKey, p.m_wordsToForget) + "\r\n\r\n# intermediate repetitions :" +
          number(kIntermediateNumberKey, p.m_intermediateNumber) +
          number(kIntermediateDistanceKey, p.m_intermediateDistance) +
          "\r\n\r\n# Small repetitions :" + number(kSmallDistanceKey, p.m_smallDistance) +
@@ -110,8 +110,8 @@ void Parameters::SaveParameters(const std::string& fileName) const {
   std::string tempName = DirectoryOf(target) + ".Quillmere.txt.XXXXXX";
   const int fd = mkstemp(tempName.data());
   if (fd < 0) return;
-  const bool written = WriteAll(fd, FormatParameterFile(*this)) && fchmod(fd, mode) == 0 &&
-                       fsync(fd) == 0;
+  const bool written =
+      WriteAll(fd, FormatParameterFile(*this)) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
   if (close(fd) != 0 || !written || std::rename(tempName.c_str(), target.c_str()) != 0)
     unlink(tempName.c_str());
 }

@@ -5,14 +5,15 @@
 // The first edition's options. The option fields hold them while the program runs; a
 // record lives for one action only and is clamped only when it is loaded from the file.
 struct Parameters {
-  int m_minLetters = 4;                 // shorter words are ignored; 3 to 10
-  int m_intermediateNumber = 6;         // occurrences that make an intermediate repetition; 3 to 10
-  int m_intermediateDistance = 1500;    // window, in bytes, holding those occurrences; 200 to 4000
-  int m_smallDistance = 100;            // two occurrences closer than this, in bytes; 5 to 400
+  int m_minLetters = 4;               // shorter words are ignored; 3 to 10
+  int m_intermediateNumber = 6;       // occurrences that make an intermediate repetition; 3 to 10
+  int m_intermediateDistance = 1500;  // window, in bytes, holding those occurrences; 200 to 4000
+  int m_smallDistance = 100;          // two occurrences closer than this, in bytes; 5 to 400
   std::string m_wordsToForget = "your yours ours them their";  // separated by single spaces
-  int m_sameBeginningActive = 1;        // words with the same beginning count as one; 0 or 1
-  int m_sameBeginningLetters = 4;       // least length of the common beginning; 2 to 10
-  int m_sameBeginningPercent = 50;      // the beginning must exceed this share of the longer word; 0 to 100
+  int m_sameBeginningActive = 1;   // words with the same beginning count as one; 0 or 1
+  int m_sameBeginningLetters = 4;  // least length of the common beginning; 2 to 10
+  int m_sameBeginningPercent =
+      50;  // the beginning must exceed this share of the longer word; 0 to 100
 
   void ClampParameters();
   // Replaces the file whole; a failure leaves any earlier file as it was and is not reported.

@@ -108,8 +108,10 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
     int next = to;
     if (gtk_text_iter_forward_to_tag_toggle(&iter, nullptr))
       next = std::clamp(gtk_text_iter_get_offset(&iter), position + 1, to);
-    if (!runs.empty() && runs.back().style == style) runs.back().to = next;
-    else runs.push_back({position, next, style, std::nullopt});
+    if (!runs.empty() && runs.back().style == style)
+      runs.back().to = next;
+    else
+      runs.push_back({position, next, style, std::nullopt});
     position = next;
   }
   return runs;
@@ -172,8 +174,10 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
   std::vector<StyleRun> runs;
   for (int position = from; position < to; ++position) {
     const TextStyle style = ReadStyleAt(position);
-    if (!runs.empty() && runs.back().style == style) ++runs.back().to;
-    else runs.push_back({position, position + 1, style, std::nullopt});
+    if (!runs.empty() && runs.back().style == style)
+      ++runs.back().to;
+    else
+      runs.push_back({position, position + 1, style, std::nullopt});
   }
   return runs;
 }

@@ -31,19 +31,17 @@ RunResult Analyse(const std::string& text, const Parameters& p = {}) {
   RecordingProgressBar gauge;
   ColumnTexts columns{"old", "old", "old", "old"};
   AnalyseText(editor, p, gauge, columns);
-  return {editor.Styles(), columns, gauge.Values(), editor.SelectionFrom(), editor.SelectionTo(),
-          editor.IsShown()};
+  return {editor.Styles(),      columns,         gauge.Values(), editor.SelectionFrom(),
+          editor.SelectionTo(), editor.IsShown()};
 }
 
 TEST(AnalyseText, ThreeCloseWordsAreSmallRepetitions) {
   const RunResult run = Analyse("word word word");
   const TextStyle small = StyleOf(RepetitionKind::Small, "word");
   const TextStyle neutral = MakeNeutralStyle();
-  for (int i = 0; i < 14; ++i)
-    EXPECT_EQ(run.styles[i], i == 4 || i == 9 ? neutral : small) << i;
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(run.styles[i], i == 4 || i == 9 ? neutral : small) << i;
   EXPECT_EQ(run.columns, (ColumnTexts{"3 : word\n", "", "", ""}));
-  EXPECT_EQ(run.gauge,
-            (std::vector<int>{0, 0, 0, 7, 7, 7, 14, 14, 14, 21, 21, 21, 28, 28, 64, 0}));
+  EXPECT_EQ(run.gauge, (std::vector<int>{0, 0, 0, 7, 7, 7, 14, 14, 14, 21, 21, 21, 28, 28, 64, 0}));
   EXPECT_EQ(run.selectionFrom, 0);
   EXPECT_EQ(run.selectionTo, 1);
   EXPECT_TRUE(run.shown);
@@ -147,8 +145,8 @@ TEST(AnalyseText, ColumnsHoldFortyEightWordsByCountThenDescendingBytes) {
     for (char b : {'x', 'y'}) text += std::string("q") + a + b + "q ";
   const RunResult run = Analyse(text, p);
   std::string expectedFirst = "2 : mmmm\n";
-  const char* next[] = {"qzyq", "qzxq", "qyyq", "qyxq", "qxyq", "qxxq",
-                        "qwyq", "qwxq", "qvyq", "qvxq"};
+  const char* next[] = {"qzyq", "qzxq", "qyyq", "qyxq", "qxyq",
+                        "qxxq", "qwyq", "qwxq", "qvyq", "qvxq"};
   for (int line = 0; line < 10; ++line) expectedFirst += std::string("1 : ") + next[line] + "\n";
   expectedFirst += "1 : quyq";
   EXPECT_EQ(run.columns[0], expectedFirst);
@@ -201,8 +199,16 @@ TEST(CountTextWords, CountsRunsAfterSeparators) {
     std::string text;
     int expected;
   } cases[] = {
-      {"", 1},         {"a", 1},           {" a b", 3},    {"a b ", 2},
-      {"   ", 1},      {"a\x96" "b", 2},   {"a\nb\n\nc", 3}, {"a\tb-c", 1},
+      {"", 1},
+      {"a", 1},
+      {" a b", 3},
+      {"a b ", 2},
+      {"   ", 1},
+      {"a\x96"
+       "b",
+       2},
+      {"a\nb\n\nc", 3},
+      {"a\tb-c", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(CountTextWords(c.text), c.expected) << c.text;
 }

@@ -24,12 +24,13 @@ class ControlInMemory : public BufferedStyledSurface {
   void Edit(size_t from, size_t removed, const std::string& inserted, const TextStyle& style,
             bool reported) {
     if (reported)
-      NoteEdit(static_cast<int>(from), static_cast<int>(removed), static_cast<int>(inserted.size()));
+      NoteEdit(static_cast<int>(from), static_cast<int>(removed),
+               static_cast<int>(inserted.size()));
     m_controlText.replace(from, removed, inserted);
     m_shownStyles.erase(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
                         m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from + removed));
-    m_shownStyles.insert(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
-                         inserted.size(), style);
+    m_shownStyles.insert(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from), inserted.size(),
+                         style);
   }
 
   const std::vector<TextStyle>& ShownStyles() const { return m_shownStyles; }
@@ -99,16 +100,18 @@ MemoryStyledSurface ReferenceOf(const std::string& text, const std::vector<TextS
 }
 
 std::string RandomText(std::mt19937& random, size_t words) {
-  static const char* const kPieces[] = {
-      "word", "Words", "wordy", "house", "houses", "HOUSE", "the", "them", "their", "care",
-      "cart", "caring", "\xE9t\xE9", "\xC9t\xE9", "qair", "ab", "forget", "forgotten", "x"};
+  static const char* const kPieces[] = {"word",  "Words",  "wordy",     "house",     "houses",
+                                        "HOUSE", "the",    "them",      "their",     "care",
+                                        "cart",  "caring", "\xE9t\xE9", "\xC9t\xE9", "qair",
+                                        "ab",    "forget", "forgotten", "x"};
   static const char* const kGaps[] = {" ", " ", " ", ", ", ". ", "\n", "'", "-", "1", "\x96", "  "};
   std::string text;
   for (size_t i = 0; i < words; ++i) {
     text += kPieces[random() % std::size(kPieces)];
     text += kGaps[random() % std::size(kGaps)];
   }
-  if (!text.empty() && random() % 2 != 0) text.pop_back();  // sometimes a text that ends with a letter
+  if (!text.empty() && random() % 2 != 0)
+    text.pop_back();  // sometimes a text that ends with a letter
   return text;
 }
 

@@ -7,23 +7,29 @@
 
 #include <gtest/gtest.h>
 
-#include "reliability_testing.h"
 #include "analyse_text.h"
 #include "click_marking.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
+#include "reliability_testing.h"
 #include "text_styles.h"
 
 namespace {
 
-bool IsIntermediate(const TextStyle& style) { return style.italic && style.background == IntermediateBackground; }
-bool IsSmall(const TextStyle& style) { return style.underlined && style.background == SmallBackground; }
+bool IsIntermediate(const TextStyle& style) {
+  return style.italic && style.background == IntermediateBackground;
+}
+bool IsSmall(const TextStyle& style) {
+  return style.underlined && style.background == SmallBackground;
+}
 
 // Twelve lines a column at most; the next column only once this one is full.
 void ExpectColumnShape(const ColumnTexts& columns) {
   bool earlierFull = true;
   for (const std::string& column : columns) {
-    const auto lines = column.empty() ? 0 : std::count(column.begin(), column.end(), '\n') + (column.back() != '\n');
+    const auto lines =
+        column.empty() ? 0
+                       : std::count(column.begin(), column.end(), '\n') + (column.back() != '\n');
     EXPECT_LE(lines, 12);
     if (!earlierFull) {
       EXPECT_EQ(lines, 0);
@@ -81,8 +87,9 @@ TEST(ExtremeInputs, UnclampedNumbers) {
   for (int field = 0; field < 7; ++field) {
     for (const int value : {0, -1, INT_MIN, INT_MAX}) {
       Parameters p;
-      int* fields[] = {&p.m_minLetters,          &p.m_intermediateNumber,  &p.m_intermediateDistance,
-                       &p.m_smallDistance,       &p.m_sameBeginningActive, &p.m_sameBeginningLetters,
+      int* fields[] = {&p.m_minLetters,           &p.m_intermediateNumber,
+                       &p.m_intermediateDistance, &p.m_smallDistance,
+                       &p.m_sameBeginningActive,  &p.m_sameBeginningLetters,
                        &p.m_sameBeginningPercent};
       *fields[field] = value;
       MemoryStyledSurface editor(text);
@@ -111,25 +118,30 @@ TEST(ExtremeInputs, UnclampedNumbersGiveTheirPlainMeaning) {
     std::string firstColumn;
   } cases[] = {
       {"no word is long enough", [](Parameters& p) { p.m_minLetters = INT_MAX; }, false, false, ""},
-      {"every word is long enough", [](Parameters& p) { p.m_minLetters = INT_MIN; }, true, false, "3 : maison\n"},
-      {"ring longer than the text", [](Parameters& p) { p.m_intermediateNumber = INT_MAX; }, true, false,
+      {"every word is long enough", [](Parameters& p) { p.m_minLetters = INT_MIN; }, true, false,
        "3 : maison\n"},
-      {"every distance", [](Parameters& p) {
+      {"ring longer than the text", [](Parameters& p) { p.m_intermediateNumber = INT_MAX; }, true,
+       false, "3 : maison\n"},
+      {"every distance",
+       [](Parameters& p) {
          p.m_intermediateNumber = 3;
          p.m_intermediateDistance = INT_MAX;
          p.m_smallDistance = INT_MAX;
-       }, true, true, "3 : maison\n"},
-      {"no distance", [](Parameters& p) {
+       },
+       true, true, "3 : maison\n"},
+      {"no distance",
+       [](Parameters& p) {
          p.m_intermediateNumber = 3;
          p.m_intermediateDistance = INT_MIN;
          p.m_smallDistance = INT_MIN;
-       }, false, false, "3 : maison\n"},
-      {"a beginning no word has", [](Parameters& p) { p.m_sameBeginningLetters = INT_MAX; }, false, false,
-       "0 : maison\n"},
-      {"a share no beginning exceeds", [](Parameters& p) { p.m_sameBeginningPercent = INT_MAX; }, false, false,
-       "0 : maison\n"},
-      {"a share every beginning exceeds", [](Parameters& p) { p.m_sameBeginningPercent = INT_MIN; }, true,
-       false, "3 : maison\n"},
+       },
+       false, false, "3 : maison\n"},
+      {"a beginning no word has", [](Parameters& p) { p.m_sameBeginningLetters = INT_MAX; }, false,
+       false, "0 : maison\n"},
+      {"a share no beginning exceeds", [](Parameters& p) { p.m_sameBeginningPercent = INT_MAX; },
+       false, false, "0 : maison\n"},
+      {"a share every beginning exceeds", [](Parameters& p) { p.m_sameBeginningPercent = INT_MIN; },
+       true, false, "3 : maison\n"},
   };
   for (const Case& c : cases) {
     Parameters p;

@@ -48,7 +48,7 @@ TEST(HaveSameBeginning, ComparesTheCommonBeginning) {
   } cases[] = {
       {"house", "housing", SameBeginning(1, 4, 50), true},         // 5 >= 4, 5 > 3
       {"house", "householdings", SameBeginning(1, 4, 50), false},  // 5 is not above 6
-      {"table", "tab", SameBeginning(1, 4, 50), false},             // 3 common letters
+      {"table", "tab", SameBeginning(1, 4, 50), false},            // 3 common letters
       {"word", "WORD", SameBeginning(1, 4, 50), true},
       {"abc", "abc", SameBeginning(1, 4, 50), false},  // shorter than the letters asked
       {"word", "word", SameBeginning(1, 4, 100), false},

@@ -32,7 +32,8 @@ TEST_F(ParameterFileFaults, FullDiskKeepsTheOldFile) {
     if (FolderListing(m_dir) != "Quillmere.txt filler ") return 2;
     return 0;
   });
-  if (result == kNoSmallDisk) GTEST_SKIP() << "this system lets no process mount a small file system";
+  if (result == kNoSmallDisk)
+    GTEST_SKIP() << "this system lets no process mount a small file system";
   EXPECT_EQ(result, 0) << "1: the old file changed, 2: a temporary file was left";
 }
 
@@ -51,8 +52,8 @@ TEST_F(ParameterFileFaults, FilesNoOneWritesByHand) {
       {"one huge line", std::string(8 << 20, 'x'), false},
       {"one huge key line", ReplacedOnce(defaults, "your yours ours them their", longList), true},
       {"NUL bytes",
-       ReplacedOnce(ReplacedOnce(defaults, "letters = 4", std::string("letters = 5\0 9", 14)), "yours ours",
-                std::string("yo\0urs", 6)),
+       ReplacedOnce(ReplacedOnce(defaults, "letters = 4", std::string("letters = 5\0 9", 14)),
+                    "yours ours", std::string("yo\0urs", 6)),
        true},
       // A line ends at LF alone: the whole file is one line, which begins with its CR.
       {"lone CR line ends", crOnly, false},

@@ -106,12 +106,12 @@ TEST_F(ParameterFile, LoadEdgeCases) {
        &Parameters::m_sameBeginningActive, 0},
       {"letters as a number", replace(kDefaultFile, "beginning = 50", "beginning = abc"), true,
        &Parameters::m_sameBeginningPercent, 0},
-      {"trailing text", replace(kDefaultFile, "repetitions) = 6", "repetitions) = 7 words"),
-       true, &Parameters::m_intermediateNumber, 7},
+      {"trailing text", replace(kDefaultFile, "repetitions) = 6", "repetitions) = 7 words"), true,
+       &Parameters::m_intermediateNumber, 7},
       {"leading blanks and sign", replace(kDefaultFile, "repetitions) = 6", "repetitions) =  +8"),
        true, &Parameters::m_intermediateNumber, 8},
-      {"beyond 32 bits", replace(kDefaultFile, "letters = 100", "letters = 99999999999999"),
-       true, &Parameters::m_smallDistance, 400},
+      {"beyond 32 bits", replace(kDefaultFile, "letters = 100", "letters = 99999999999999"), true,
+       &Parameters::m_smallDistance, 400},
       {"LF line ends", replace(replace(kDefaultFile, "\r\n", "\n"), "letters = 4", "letters = 5"),
        true, &Parameters::m_minLetters, 5},
       {"first of two lines wins",
@@ -135,8 +135,8 @@ TEST_F(ParameterFile, LoadEdgeCases) {
 }
 
 TEST_F(ParameterFile, ListValuesKeepTheirBytes) {
-  const std::string empty = std::string(kDefaultFile).replace(
-      kDefaultFile.find("your yours ours them their"), 26, "");
+  const std::string empty =
+      std::string(kDefaultFile).replace(kDefaultFile.find("your yours ours them their"), 26, "");
   Write(empty);
   Parameters p;
   EXPECT_TRUE(p.LoadParameters(m_file));
@@ -209,12 +209,16 @@ TEST(ClampParameters, BringsEachNumberIntoItsRange) {
     int Parameters::*field;
     int value, expected;
   } cases[] = {
-      {&Parameters::m_minLetters, 2, 3},           {&Parameters::m_minLetters, 11, 10},
-      {&Parameters::m_intermediateNumber, 0, 3},   {&Parameters::m_intermediateNumber, 10, 10},
+      {&Parameters::m_minLetters, 2, 3},
+      {&Parameters::m_minLetters, 11, 10},
+      {&Parameters::m_intermediateNumber, 0, 3},
+      {&Parameters::m_intermediateNumber, 10, 10},
       {&Parameters::m_intermediateDistance, 199, 200},
-      {&Parameters::m_smallDistance, 401, 400},    {&Parameters::m_smallDistance, 5, 5},
+      {&Parameters::m_smallDistance, 401, 400},
+      {&Parameters::m_smallDistance, 5, 5},
       {&Parameters::m_sameBeginningActive, INT_MIN, 0},
-      {&Parameters::m_sameBeginningLetters, 1, 2}, {&Parameters::m_sameBeginningPercent, 101, 100},
+      {&Parameters::m_sameBeginningLetters, 1, 2},
+      {&Parameters::m_sameBeginningPercent, 101, 100},
       {&Parameters::m_sameBeginningPercent, -1, 0},
   };
   for (const Case& c : cases) {
@@ -230,9 +234,16 @@ TEST(ParseDecimalNumber, FollowsAtoiAndSaturates) {
     const char* text;
     int expected;
   } cases[] = {
-      {"", 0},           {"abc", 0},          {" \t-12x", -12},      {"+7", 7},
-      {"- 3", 0},        {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}, {"0012", 12},
+      {"", 0},
+      {"abc", 0},
+      {" \t-12x", -12},
+      {"+7", 7},
+      {"- 3", 0},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999999999", INT_MIN},
+      {"0012", 12},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseDecimalNumber(c.text), c.expected) << c.text;
 }

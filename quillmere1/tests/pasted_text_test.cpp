@@ -35,13 +35,15 @@ TEST(PastedText, KeepsItsPositionsInTheEditor) {
     EXPECT_EQ(columns[0], "4 : maison\n");
 
     int found = 0;
-    for (size_t at = kPasted.find("maison"); at != wxString::npos; at = kPasted.find("maison", at + 1)) {
+    for (size_t at = kPasted.find("maison"); at != wxString::npos;
+         at = kPasted.find("maison", at + 1)) {
       const long start = static_cast<long>(at);
       for (long p = start - 1; p <= start + 6; ++p) {
         wxTextAttr attr;
         ASSERT_TRUE(control->GetStyle(p, attr));
         const TextStyle style = WxStyledSurface::FromTextAttr(attr, *control);
-        EXPECT_EQ(style.underlined && style.background == SmallBackground, p >= start && p < start + 6)
+        EXPECT_EQ(style.underlined && style.background == SmallBackground,
+                  p >= start && p < start + 6)
             << "position " << p;
       }
       ++found;

@@ -51,7 +51,8 @@ TEST(MakeRepetitionStyle, KindsDifferInBackgroundAndFont) {
 }
 
 TEST(MakeNeutralStyle, IsGreyOnWhiteAtEightPoints) {
-  EXPECT_EQ(MakeNeutralStyle(), (TextStyle{{100, 100, 100}, {255, 255, 255}, 8, false, false, false}));
+  EXPECT_EQ(MakeNeutralStyle(),
+            (TextStyle{{100, 100, 100}, {255, 255, 255}, 8, false, false, false}));
 }
 
 }  // namespace

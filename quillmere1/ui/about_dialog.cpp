@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 
 #include "cp1252.h"
-#include "dialog_font.h"
 #include "dialog_behaviour.h"
+#include "dialog_font.h"
 #include "main_window.h"
 #include "web_addresses.h"
 

@@ -4,8 +4,8 @@
 #include <wx/stattext.h>
 
 #include "cp1252.h"
-#include "dialog_font.h"
 #include "dialog_behaviour.h"
+#include "dialog_font.h"
 #include "help_texts.h"
 #include "main_window.h"
 

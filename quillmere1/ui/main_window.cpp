@@ -33,8 +33,7 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxFrame)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(const std::string& title, const wxPoint& position, const wxSize& size)
-    : wxFrame(nullptr, wxID_ANY, cp1252::FromBytes(title), position, size,
-              wxDEFAULT_FRAME_STYLE) {
+    : wxFrame(nullptr, wxID_ANY, cp1252::FromBytes(title), position, size, wxDEFAULT_FRAME_STYLE) {
   CreateMenuBar();
   SetIcon(GetProgramIcon("RESSOURCE_ICONE"));
   SetMinSize(wxSize(765, 300));

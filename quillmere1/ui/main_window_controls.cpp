@@ -30,8 +30,8 @@ wxStaticText* NewLabel(wxWindow* parent, const char* text) {
 }
 
 wxTextCtrl* NewNumberField(wxWindow* parent, int width, unsigned long maxLength) {
-  auto* field = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                               wxSize(width, 17));
+  auto* field =
+      new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(width, 17));
   field->SetMaxLength(maxLength);
   // The toolkit's fields here keep wide inner margins, which would hide part of a number
   // that fills the field: widen it until its longest number shows.
@@ -66,8 +66,8 @@ int ReadNumber(const wxTextCtrl* field) {
 }  // namespace
 
 void MainWindow::CreateControls() {
-  auto* optionPanel = new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(320, 200),
-                                  wxTAB_TRAVERSAL | wxNO_BORDER);
+  auto* optionPanel =
+      new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(320, 200), wxTAB_TRAVERSAL | wxNO_BORDER);
 
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
@@ -171,8 +171,8 @@ void MainWindow::CreateControls() {
 
   m_progressGauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
                                 wxGA_HORIZONTAL | wxGA_SMOOTH);
-  m_editorPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
+  m_editorPanel =
+      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_editorCtrl = new EditorTextCtrl(m_editorPanel, ID_EDITOR, wxDefaultSize,
                                     wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2, &m_markedWord, this);
   // A multi-line control here has no length limit to lift (and refuses SetMaxLength).

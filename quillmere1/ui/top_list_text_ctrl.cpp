@@ -11,8 +11,8 @@ wxBEGIN_EVENT_TABLE(TopListTextCtrl, wxTextCtrl)
   EVT_LEFT_DOWN(TopListTextCtrl::OnColumnLeftDown)
 wxEND_EVENT_TABLE()
 
-TopListTextCtrl::TopListTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size,
-                                 long style, std::string* markedWordRef, MainWindow* mainWindow)
+TopListTextCtrl::TopListTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
+                                 std::string* markedWordRef, MainWindow* mainWindow)
     : wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, size, style),
       m_markedWordRef(markedWordRef),
       m_mainWindow(mainWindow) {}
@@ -24,8 +24,7 @@ void TopListTextCtrl::OnColumnLeftDown(wxMouseEvent& event) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
     WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedColumnWord(*m_markedWordRef, cp1252::ToBytes(GetValue()),
-                          m_mainWindow->GetEditor()->GetSurface(), *position, parameters,
-                          gauge);
+                          m_mainWindow->GetEditor()->GetSurface(), *position, parameters, gauge);
   }
   // The toolkit still places the caret or starts a selection.
   event.Skip();

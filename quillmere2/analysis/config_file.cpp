@@ -74,8 +74,7 @@ std::string ConfigurationText(const Configuration& config) {
 bool IsReadOnlyFile(const std::string& fileName) {
   struct stat status {};
   if (stat(fileName.c_str(), &status) != 0) return false;
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-         !wxIsWritable(FileName(fileName));
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !wxIsWritable(FileName(fileName));
 }
 
 }  // namespace

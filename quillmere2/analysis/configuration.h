@@ -21,11 +21,11 @@ struct Configuration {
   int m_distantNb = 0;        // occurrences of a distant repetition (6; 2..99)
   int m_distantDistance = 0;  // span of those occurrences in bytes (1500; 1..999999)
 
-  int m_wordsActive = 0;     // search for words on (0)
-  int m_wordsLetterMin = 0;  // search by length, lower letter count (99; 1..999999)
-  int m_wordsLetterMax = 0;  // search by length, upper letter count (99; 1..999999)
-  WordList m_wordsList;      // words to search for (text 46)
-  WordList m_wordsPartsList; // parts of words to search for (text 48)
+  int m_wordsActive = 0;      // search for words on (0)
+  int m_wordsLetterMin = 0;   // search by length, lower letter count (99; 1..999999)
+  int m_wordsLetterMax = 0;   // search by length, upper letter count (99; 1..999999)
+  WordList m_wordsList;       // words to search for (text 46)
+  WordList m_wordsPartsList;  // parts of words to search for (text 48)
 
   int m_phrasesActive = 0;  // search for phrases on (0)
   WordList m_phrasesList;   // phrases to search for, one per item (text 54)

@@ -10,7 +10,8 @@ namespace {
 constexpr int kHiddenPeriod = 2000;
 
 // The colour a word takes, or nothing when it keeps its colour.
-std::optional<Rgb> HiddenPassColour(Rgb current, std::string_view word, const Configuration& config) {
+std::optional<Rgb> HiddenPassColour(Rgb current, std::string_view word,
+                                    const Configuration& config) {
   using namespace HighlightScheme;
   // Most words of a text are white.
   if (current == White) return std::nullopt;
@@ -40,7 +41,8 @@ void ProcessHidden(const std::string& text, ProgressGauge& gauge, TextSurface& e
       },
       [&](std::string_view word, int start, int end) {
         // The second byte tells the word's colour; for a one-byte word that is the byte after it.
-        const std::optional<Rgb> colour = HiddenPassColour(editor.GetBackground(start + 1), word, config);
+        const std::optional<Rgb> colour =
+            HiddenPassColour(editor.GetBackground(start + 1), word, config);
         if (colour) editor.PaintBackground(start, end, *colour);
       });
 }

@@ -22,8 +22,10 @@ inline constexpr Rgb Phrase{220, 200, 255};
 inline constexpr Rgb MarkedNone{255, 140, 140};
 
 inline constexpr Rgb Kinds[] = {Close, Distant, SearchedWord, Phrase};
-inline constexpr Rgb HiddenKinds[] = {{235, 235, 233}, {235, 235, 234}, {235, 235, 235}, {235, 235, 236}};
-inline constexpr Rgb MarkedKinds[] = {{255, 140, 138}, {255, 140, 139}, {255, 140, 141}, {255, 140, 142}};
+inline constexpr Rgb HiddenKinds[] = {
+    {235, 235, 233}, {235, 235, 234}, {235, 235, 235}, {235, 235, 236}};
+inline constexpr Rgb MarkedKinds[] = {
+    {255, 140, 138}, {255, 140, 139}, {255, 140, 141}, {255, 140, 142}};
 
 // Window colours beside the scheme.
 inline constexpr Rgb WindowBackground{246, 253, 255};
@@ -31,8 +33,12 @@ inline constexpr Rgb SectionBackground{240, 240, 240};
 inline constexpr Rgb TopListMark{255, 140, 140};
 
 inline constexpr Rgb ColourOf(HighlightKind kind) { return Kinds[static_cast<int>(kind)]; }
-inline constexpr Rgb ColourHidden(HighlightKind kind) { return HiddenKinds[static_cast<int>(kind)]; }
-inline constexpr Rgb ColourMarked(HighlightKind kind) { return MarkedKinds[static_cast<int>(kind)]; }
+inline constexpr Rgb ColourHidden(HighlightKind kind) {
+  return HiddenKinds[static_cast<int>(kind)];
+}
+inline constexpr Rgb ColourMarked(HighlightKind kind) {
+  return MarkedKinds[static_cast<int>(kind)];
+}
 
 // The kind whose colour in a family (Kinds, HiddenKinds or MarkedKinds) is `colour`.
 inline constexpr std::optional<HighlightKind> FindKind(Rgb colour, const Rgb (&family)[4]) {

@@ -61,7 +61,8 @@ int MatchPhrase(const std::string& text, int p, const std::string& phrase) {
   return j - p;
 }
 
-void FindPhrasesAt(const std::string& text, int p, const Configuration& config, Findings& findings) {
+void FindPhrasesAt(const std::string& text, int p, const Configuration& config,
+                   Findings& findings) {
   for (const std::string& phrase : config.m_phrasesList) {
     if (phrase.empty() || phrase[0] != text[p]) continue;
     const int matched = MatchPhrase(text, p, phrase);
@@ -94,7 +95,8 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
     const int oldest = ring[(slot + 1) % ringSize];
     if (oldest != -1 && start - oldest < config.m_distantDistance) {
       // The starts this ring held when it last closed are marked already.
-      for (int credit = std::max(entry.m_count - ringSize, entry.m_distantMarked); credit < entry.m_count; ++credit) {
+      for (int credit = std::max(entry.m_count - ringSize, entry.m_distantMarked);
+           credit < entry.m_count; ++credit) {
         findings.distantMarks.marked[ring[credit % ringSize]] = true;
       }
       entry.m_distantMarked = entry.m_count;
@@ -126,7 +128,8 @@ std::size_t CreditedBeginning(std::string_view word, const Configuration& config
 }
 
 // Counts an occurrence of a word that passed the skip test.
-void CountOccurrence(std::string_view word, int start, const Configuration& config, Findings& findings) {
+void CountOccurrence(std::string_view word, int start, const Configuration& config,
+                     Findings& findings) {
   findings.table.AddAndVisitPrefix(word, CreditedBeginning(word, config), [&](WordRecord& entry) {
     if (IsSimilarWord(word, entry.m_form, config)) Credit(entry, start, config, findings);
   });
@@ -134,7 +137,8 @@ void CountOccurrence(std::string_view word, int start, const Configuration& conf
 
 void HandleWord(std::string_view word, int start, const Configuration& config, Findings& findings) {
   // A skipped word can still be a searched word.
-  if (config.m_wordsActive != 0 && IsSearchedWord(word, config)) findings.wordMatches.push_back(start);
+  if (config.m_wordsActive != 0 && IsSearchedWord(word, config))
+    findings.wordMatches.push_back(start);
   if (config.m_skipActive != 0 && IsSkippedWord(word, config)) return;
   CountOccurrence(word, start, config, findings);
 }
@@ -155,8 +159,8 @@ Findings Scan(const std::string& text, const Configuration& config, ProgressGaug
 
 // One painting pass over `count` elements; rangeOf(k) gives the positions of element k.
 template <typename RangeOf>
-void PaintPass(TextSurface& editor, ProgressGauge& gauge, std::size_t count, double base, Rgb colour,
-               RangeOf rangeOf) {
+void PaintPass(TextSurface& editor, ProgressGauge& gauge, std::size_t count, double base,
+               Rgb colour, RangeOf rangeOf) {
   ProgressSteps steps(kPaintPeriod);
   for (std::size_t k = 0; k < count; ++k) {
     if (steps.Take()) {
@@ -181,10 +185,13 @@ void PaintRepetitions(TextSurface& editor, ProgressGauge& gauge, const std::stri
   {
     ProgressSteps steps(kPaintPeriod);
     const auto found = static_cast<double>(marks.found);
-    steps.TakeMany(marks.found, [&](long long k) { ShowProgress(gauge, static_cast<double>(k) * 0.1 / found + base); });
+    steps.TakeMany(marks.found, [&](long long k) {
+      ShowProgress(gauge, static_cast<double>(k) * 0.1 / found + base);
+    });
   }
   for (std::size_t p = 0; p < marks.marked.size(); ++p) {
-    if (marks.marked[p]) editor.PaintBackground(static_cast<int>(p), FindWordEnd(text, static_cast<int>(p)), colour);
+    if (marks.marked[p])
+      editor.PaintBackground(static_cast<int>(p), FindWordEnd(text, static_cast<int>(p)), colour);
   }
 }
 

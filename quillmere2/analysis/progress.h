@@ -14,7 +14,8 @@ void SetProgressTick(int tick);
 class ProgressSteps {
  public:
   explicit ProgressSteps(int period)
-      : m_period(period), m_stepsBeforeMove(StepsBeforeMove(GetProgressTick(), period)),
+      : m_period(period),
+        m_stepsBeforeMove(StepsBeforeMove(GetProgressTick(), period)),
         m_moveTick(AddSteps(GetProgressTick(), m_stepsBeforeMove)) {}
   // The counter stands as many steps before the next move as are left to take.
   ~ProgressSteps() { SetProgressTick(AddSteps(m_moveTick, -m_stepsBeforeMove)); }

@@ -6,7 +6,8 @@
 // so the user sees one change instead of every paint.
 class QuietRepaint {
  public:
-  explicit QuietRepaint(TextSurface& surface) : m_surface(surface), m_scrollPos(surface.GetScrollPos()) {
+  explicit QuietRepaint(TextSurface& surface)
+      : m_surface(surface), m_scrollPos(surface.GetScrollPos()) {
     m_surface.Show(false);
   }
   ~QuietRepaint() {

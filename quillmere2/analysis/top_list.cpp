@@ -37,7 +37,9 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
   };
   std::vector<Ranked> ranked;
   ranked.reserve(table.size());
-  table.ForEach([&](const WordRecord& record) { ranked.push_back({record.m_form, record.m_count, false}); });
+  table.ForEach([&](const WordRecord& record) {
+    ranked.push_back({record.m_form, record.m_count, false});
+  });
   // Equal counts keep the byte order of their forms.
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return a.count > b.count; });
@@ -46,7 +48,8 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
   // must exceed a share of 0 % or more), so its similar forms are looked for among the later
   // forms of that byte only.
   std::array<std::vector<std::size_t>, 256> byFirstByte;  // positions in `ranked`, ascending
-  for (std::size_t i = 0; i < ranked.size(); ++i) byFirstByte[FirstByte(ranked[i].form)].push_back(i);
+  for (std::size_t i = 0; i < ranked.size(); ++i)
+    byFirstByte[FirstByte(ranked[i].form)].push_back(i);
 
   std::string text;
   int headlines = 0;

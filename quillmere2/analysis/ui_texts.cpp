@@ -91,7 +91,10 @@ constexpr std::pair<int, std::string_view> kTexts[] = {
      "To find specific words, to help you get rid of overused words or sonorities.\n"
      "You have three tools at your disposal: search words by their size, search for a "
      "list of words, or search a part of words (prefixes, suffixes, radicals). "
-     "Perfect to track adjectives, adverbs ending in \x93" "ly" "\x94" " and overused "
+     "Perfect to track adjectives, adverbs ending in \x93"
+     "ly"
+     "\x94"
+     " and overused "
      "auxiliaries.\n"
      "Separate words in lists by spaces.\n"
      "Separate words in lists by spaces."},

@@ -20,7 +20,8 @@ void CutIntoWords(std::string_view text, OnPosition&& onPosition, OnWord&& onWor
     }
     if (start < 0) continue;
     const int end = insideWord ? length : p;
-    onWord(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)), start, end);
+    onWord(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)),
+           start, end);
     start = -1;
   }
 }

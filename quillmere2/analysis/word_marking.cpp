@@ -36,7 +36,8 @@ void MarkWord(const std::string& word, const Configuration& config, TextSurface&
       text,
       [&](int p) {
         if (steps.Take()) {
-          ShowProgress(gauge, static_cast<double>(progressBase) + static_cast<double>(progressSpan) * p / length);
+          ShowProgress(gauge, static_cast<double>(progressBase) +
+                                  static_cast<double>(progressSpan) * p / length);
         }
       },
       [&](std::string_view textWord, int, int end) {
@@ -44,7 +45,8 @@ void MarkWord(const std::string& word, const Configuration& config, TextSurface&
         // A long word is judged and painted by its last 50 bytes only.
         const int from = FindWordStart(text, end - 1);
         const Rgb current = editor.GetBackground(from + 1);
-        editor.PaintBackground(from, end, undo ? UnmarkedColour(current, textWord, config) : MarkedColour(current));
+        editor.PaintBackground(
+            from, end, undo ? UnmarkedColour(current, textWord, config) : MarkedColour(current));
       });
   gauge.SetValue(0);
 }

@@ -54,8 +54,9 @@ std::string GetWordAt(const std::string& text, long position) {
   return word;
 }
 
-void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList, bool scrollTopList,
-                const std::string& word, const Configuration& config, ProgressGauge& gauge) {
+void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList,
+                bool scrollTopList, const std::string& word, const Configuration& config,
+                ProgressGauge& gauge) {
   const std::string text = LowerCasedText(editor);
   {
     QuietRepaint quiet(editor);
@@ -87,5 +88,6 @@ void ToggleHiddenWord(const std::string& word, Configuration& config, ProgressGa
 }
 
 void AddSkipWord(const std::string& word, Configuration& config) {
-  if (FindWordInList(word, config.m_skipWords, config, false) < 0) config.m_skipWords.push_back(word);
+  if (FindWordInList(word, config.m_skipWords, config, false) < 0)
+    config.m_skipWords.push_back(word);
 }

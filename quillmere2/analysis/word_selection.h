@@ -14,8 +14,9 @@ std::string GetWordAt(const std::string& text, long position);
 // similar forms are marked in the editor and, while the top list is shown, in the top list.
 // A click in the editor scrolls the top list to the first marked line; a click in the top
 // list leaves it where it is.
-void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList, bool scrollTopList,
-                const std::string& word, const Configuration& config, ProgressGauge& gauge);
+void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList,
+                bool scrollTopList, const std::string& word, const Configuration& config,
+                ProgressGauge& gauge);
 
 // ALT+click: removes the first hidden entry similar to the word, or adds the word, and greys
 // the editor again.

@@ -99,8 +99,10 @@ class WordTable {
       first = first[half].head < key.head ? first + half : first;
       count -= half;
     }
-    auto it = group.begin() + (first - group.data()) + (count == 1 && first->head < key.head ? 1 : 0);
-    while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text) ++it;
+    auto it =
+        group.begin() + (first - group.data()) + (count == 1 && first->head < key.head ? 1 : 0);
+    while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text)
+      ++it;
     return it;
   }
 
@@ -128,7 +130,7 @@ class WordTable {
   }
 
   int m_ringSize;
-  std::vector<WordRecord> m_records;            // in order of addition
-  std::vector<std::uint32_t> m_groupOf;         // by group key: index into m_groups
-  std::vector<std::vector<Member>> m_groups;    // the forms of each group, in byte order
+  std::vector<WordRecord> m_records;          // in order of addition
+  std::vector<std::uint32_t> m_groupOf;       // by group key: index into m_groups
+  std::vector<std::vector<Member>> m_groups;  // the forms of each group, in byte order
 };

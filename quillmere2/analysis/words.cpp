@@ -97,7 +97,8 @@ int FindWordEnd(const std::string& text, int position) {
 
 bool IsSimilarWord(std::string_view a, std::string_view b, const Configuration& config) {
   if (config.m_sameActive == 0) return a == b;
-  const auto mismatch = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin());
+  const auto mismatch =
+      std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin());
   const int prefix = static_cast<int>(mismatch.first - a.begin());
   const int longer = static_cast<int>(std::max(a.size(), b.size()));
   // 64-bit product: the percentage is clamped to 0..100 but a record can come unclamped.

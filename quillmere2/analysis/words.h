@@ -12,9 +12,9 @@ using WordList = std::vector<std::string>;
 // Word bytes: digits, ASCII letters, 0xC0-0xFF and the Windows-1252 letters
 // 0x8A 0x8C 0x8E 0x9A 0x9C 0x9E 0x9F 0xB5.
 inline bool IsWordChar(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         c >= 0xC0 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C ||
-         c == 0x9E || c == 0x9F || c == 0xB5;
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 ||
+         c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F ||
+         c == 0xB5;
 }
 inline bool IsWordChar(char c) { return IsWordChar(static_cast<unsigned char>(c)); }
 

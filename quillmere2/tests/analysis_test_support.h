@@ -72,7 +72,9 @@ inline void PaintColourMap(MemoryTextSurface& surface, const std::string& map) {
 inline std::string TopListMap(const MemoryTextSurface& topList) {
   std::string map;
   for (const Rgb& colour : topList.Backgrounds()) {
-    map += colour == HighlightScheme::WindowBackground ? '-' : colour == HighlightScheme::TopListMark ? '#' : '?';
+    map += colour == HighlightScheme::WindowBackground ? '-'
+           : colour == HighlightScheme::TopListMark    ? '#'
+                                                       : '?';
   }
   return map;
 }

@@ -25,10 +25,13 @@ bool IsClamped(const Configuration& config) {
   return clamped.m_skipActive == config.m_skipActive &&
          clamped.m_skipNbLettersMin == config.m_skipNbLettersMin &&
          clamped.m_skipNbLettersMax == config.m_skipNbLettersMax &&
-         clamped.m_sameActive == config.m_sameActive && clamped.m_sameNbLetters == config.m_sameNbLetters &&
-         clamped.m_samePercent == config.m_samePercent && clamped.m_closeActive == config.m_closeActive &&
+         clamped.m_sameActive == config.m_sameActive &&
+         clamped.m_sameNbLetters == config.m_sameNbLetters &&
+         clamped.m_samePercent == config.m_samePercent &&
+         clamped.m_closeActive == config.m_closeActive &&
          clamped.m_closeDistance == config.m_closeDistance &&
-         clamped.m_distantActive == config.m_distantActive && clamped.m_distantNb == config.m_distantNb &&
+         clamped.m_distantActive == config.m_distantActive &&
+         clamped.m_distantNb == config.m_distantNb &&
          clamped.m_distantDistance == config.m_distantDistance &&
          clamped.m_wordsActive == config.m_wordsActive &&
          clamped.m_wordsLetterMin == config.m_wordsLetterMin &&
@@ -50,7 +53,8 @@ TEST_F(ConfigFileFaults, FullDiskKeepsTheOldFile) {
     if (FolderListing(m_dir) != "config.txt filler ") return 2;
     return 0;
   });
-  if (result == kNoSmallDisk) GTEST_SKIP() << "this system lets no process mount a small file system";
+  if (result == kNoSmallDisk)
+    GTEST_SKIP() << "this system lets no process mount a small file system";
   EXPECT_EQ(result, 0) << "1: the old file changed, 2: a temporary file was left";
 }
 
@@ -66,9 +70,13 @@ TEST_F(ConfigFileFaults, FilesNoOneWritesByHand) {
   } cases[] = {
       {"random bytes", RandomBytes(64 * 1024), false},
       {"one huge line", std::string(8 << 20, 'x'), false},
-      {"one huge key line", ReplacedOnce(defaults, "m_skipWords = i you he she it we they", manyWords), true},
-      {"NUL bytes", ReplacedOnce(ReplacedOnce(defaults, "m_closeDistance = 100", std::string("m_closeDistance = 2\0 50", 23)),
-                             "m_skipWords = i you", std::string("m_skip\0Words = x\nm_skipWords = a\0b c", 36)),
+      {"one huge key line",
+       ReplacedOnce(defaults, "m_skipWords = i you he she it we they", manyWords), true},
+      {"NUL bytes",
+       ReplacedOnce(ReplacedOnce(defaults, "m_closeDistance = 100",
+                                 std::string("m_closeDistance = 2\0 50", 23)),
+                    "m_skipWords = i you",
+                    std::string("m_skip\0Words = x\nm_skipWords = a\0b c", 36)),
        true},
   };
   for (const Case& c : cases) {
@@ -86,7 +94,8 @@ TEST_F(ConfigFileFaults, FilesNoOneWritesByHand) {
   Write(cases[3].bytes);
   ASSERT_TRUE(LoadConfiguration(nul, m_file));
   EXPECT_EQ(nul.m_closeDistance, 2);
-  EXPECT_EQ(nul.m_skipWords, (WordList{std::string("a\0b", 3), "c", "he", "she", "it", "we", "they"}));
+  EXPECT_EQ(nul.m_skipWords,
+            (WordList{std::string("a\0b", 3), "c", "he", "she", "it", "we", "they"}));
 }
 
 }  // namespace

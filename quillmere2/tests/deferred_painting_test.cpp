@@ -64,11 +64,14 @@ TEST_P(DeferredPaintingEquivalence, ActionsEndWithThePlainPaintingColours) {
   MemoryProgressGauge gauge;
   std::string lastWord, plainLastWord, topListText, plainTopListText;
 
-  static const std::vector<std::string> clicked = {"maison", "chat", "chanter", "ab\xff", "y", "jardin"};
+  static const std::vector<std::string> clicked = {"maison", "chat", "chanter",
+                                                   "ab\xff", "y",    "jardin"};
   auto expectSameColours = [&](const char* after) {
     for (std::size_t p = 0; p < text.size(); ++p) {
-      ASSERT_EQ(plain.Backgrounds()[p], deferred.ControlColours()[p]) << after << ", position " << p;
-      ASSERT_EQ(plain.Backgrounds()[p], deferred.GetBackground(static_cast<int>(p))) << after << ", position " << p;
+      ASSERT_EQ(plain.Backgrounds()[p], deferred.ControlColours()[p])
+          << after << ", position " << p;
+      ASSERT_EQ(plain.Backgrounds()[p], deferred.GetBackground(static_cast<int>(p)))
+          << after << ", position " << p;
     }
   };
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "reliability_testing.h"
 #include "analysis_test_support.h"
 #include "cp1252.h"
 #include "process_text.h"
+#include "reliability_testing.h"
 #include "word_selection.h"
 
 namespace {
@@ -77,7 +77,9 @@ struct Session {
     topList.SetText(topListText);
   }
   void Hide(const std::string& word) { ToggleHiddenWord(word, config, gauge, editor); }
-  void Select(const std::string& word) { SelectWord(lastWord, editor, topList, true, word, config, gauge); }
+  void Select(const std::string& word) {
+    SelectWord(lastWord, editor, topList, true, word, config, gauge);
+  }
 
   MemoryTextSurface editor;
   MemoryTextSurface topList;
@@ -133,7 +135,8 @@ TEST(ExtremeInputs, OptionsAtTheEndsOfTheirRanges) {
     std::string topList;
   } cases[] = {
       {"close distance 1", [](Configuration& c) { c.m_closeDistance = 1; }, white, grouped},
-      {"close distance 999999", [](Configuration& c) { c.m_closeDistance = 999999; }, allClose, grouped},
+      {"close distance 999999", [](Configuration& c) { c.m_closeDistance = 999999; }, allClose,
+       grouped},
       {"distant count 2 within 999999",
        [](Configuration& c) {
          c.m_closeActive = 0;
@@ -159,9 +162,11 @@ TEST(ExtremeInputs, OptionsAtTheEndsOfTheirRanges) {
        "  0 : maison\n  0 : maisons\n"},
       {"similar from 999999 letters", [](Configuration& c) { c.m_sameNbLetters = 999999; },
        "CCCCCC.........CCCCCC", "  2 : maison\n  1 : maisons\n"},
-      {"skip below 999999 letters", [](Configuration& c) { c.m_skipNbLettersMin = 999999; }, white, ""},
+      {"skip below 999999 letters", [](Configuration& c) { c.m_skipNbLettersMin = 999999; }, white,
+       ""},
       {"skip above 1 letter", [](Configuration& c) { c.m_skipNbLettersMax = 1; }, white, ""},
-      {"skip below 1 and above 999999", [](Configuration& c) {
+      {"skip below 1 and above 999999",
+       [](Configuration& c) {
          c.m_skipNbLettersMin = 1;
          c.m_skipNbLettersMax = 999999;
        },

@@ -8,12 +8,22 @@
 std::string GenerateRunText(std::mt19937& random, int maxWords) {
   static const std::vector<std::string> vocabulary = {
       "maison", "maisons", "Maison", "chat", "chats", "chante", "chanter", "le", "la", "une", "y",
-      "table", "jardin", "jardinier", "soleil", "\xe9t\xe9", "for\xeat", "ab\xff" "cd", "ab\xff",
-      "said", "told", "capable", "nation", "abc12", std::string(60, 'w'), "they", "I",
+      "table", "jardin", "jardinier", "soleil", "\xe9t\xe9", "for\xeat",
+      "ab\xff"
+      "cd",
+      "ab\xff", "said", "told", "capable", "nation", "abc12", std::string(60, 'w'), "they", "I",
       // Forms that share more than the table's eight-byte heads, long similar forms, high bytes.
       "anticonstitution", "anticonstitutionnel", "anticonstitutionnellement", std::string(55, 'w'),
-      std::string(52, 'w') + "x", "\xff", "\xff\xff", "\xff" "a", "a", "ab", "\x8a" "a\xb5", "\x8a" "a\xb5s"};
-  static const std::vector<std::string> separators = {" ", " ", " ", ", ", ". ", "\n", " - ", "; ", "\r\n"};
+      std::string(52, 'w') + "x", "\xff", "\xff\xff",
+      "\xff"
+      "a",
+      "a", "ab",
+      "\x8a"
+      "a\xb5",
+      "\x8a"
+      "a\xb5s"};
+  static const std::vector<std::string> separators = {" ",  " ",   " ",  ", ",  ". ",
+                                                      "\n", " - ", "; ", "\r\n"};
   const int words = std::uniform_int_distribution<int>(0, maxWords)(random);
   std::string text;
   for (int i = 0; i < words; ++i) {

@@ -27,7 +27,13 @@ TEST(ProcessHidden, SwitchesKindColoursAndTheirGrey) {
       {"one-byte word judged by the byte after", "a b", "CC.", {"a", "b"}, 1, 50, "cC."},
       {"one-byte word before white", "a b", "C..", {"a"}, 1, 50, "C.."},
       {"one-byte word ending the text", "x a", "..C", {"a"}, 1, 50, "..C"},
-      {"long word greyed whole", longWord, std::string(60, 'D'), {longWord}, 1, 50, std::string(60, 'd')},
+      {"long word greyed whole",
+       longWord,
+       std::string(60, 'D'),
+       {longWord},
+       1,
+       50,
+       std::string(60, 'd')},
       {"no word similar to itself", "house", "CCCCC", {"house"}, 1, 100, "CCCCC"},
   };
   for (const Case& c : cases) {

@@ -38,12 +38,14 @@ TEST(PastedText, KeepsItsPositionsInTheEditor) {
     EXPECT_EQ(topList, "  4 : maison\n");
 
     int found = 0;
-    for (size_t at = kPasted.find("maison"); at != wxString::npos; at = kPasted.find("maison", at + 1)) {
+    for (size_t at = kPasted.find("maison"); at != wxString::npos;
+         at = kPasted.find("maison", at + 1)) {
       const long start = static_cast<long>(at);
       for (long p = start - 1; p <= start + 6; ++p) {
         wxTextAttr style;
         ASSERT_TRUE(control->GetStyle(p, style));
-        const bool painted = style.HasBackgroundColour() && style.GetBackgroundColour() == wxColour(255, 255, 140);
+        const bool painted =
+            style.HasBackgroundColour() && style.GetBackgroundColour() == wxColour(255, 255, 140);
         EXPECT_EQ(painted, p >= start && p < start + 6) << "position " << p;
       }
       ++found;

@@ -73,10 +73,12 @@ void Credit(PlainRecord& record, int start, const Configuration& config, std::ve
   }
 }
 
-std::string PlainTopList(const std::map<std::string, PlainRecord>& table, const Configuration& config) {
+std::string PlainTopList(const std::map<std::string, PlainRecord>& table,
+                         const Configuration& config) {
   std::vector<std::pair<std::string, int>> ranked;
   for (const auto& [form, record] : table) ranked.emplace_back(form, record.count);
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<bool> consumed(ranked.size(), false);
   std::string text;
   int headlines = 0;
@@ -112,16 +114,19 @@ PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& g
     const int start = inside ? n - length : p - length;
     if (config.m_wordsActive != 0 &&
         ((config.m_wordsLetterMin <= length && length <= config.m_wordsLetterMax) ||
-         InList(w, config.m_wordsList, config) || FindPartInWord(w, config.m_wordsPartsList) >= 0)) {
+         InList(w, config.m_wordsList, config) ||
+         FindPartInWord(w, config.m_wordsPartsList) >= 0)) {
       searched.push_back(start);
     }
-    const bool skipped = config.m_skipActive != 0 &&
-                         (length < config.m_skipNbLettersMin || length > config.m_skipNbLettersMax ||
-                          InList(w, config.m_skipWords, config));
+    const bool skipped = config.m_skipActive != 0 && (length < config.m_skipNbLettersMin ||
+                                                      length > config.m_skipNbLettersMax ||
+                                                      InList(w, config.m_skipWords, config));
     if (!skipped) {
-      table.try_emplace(w, PlainRecord{0, std::vector<int>(static_cast<std::size_t>(config.m_distantNb), -1)});
+      table.try_emplace(
+          w, PlainRecord{0, std::vector<int>(static_cast<std::size_t>(config.m_distantNb), -1)});
       const std::string prefix = w.substr(0, 2);
-      for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it) {
+      for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix);
+           ++it) {
         if (IsSimilarWord(w, it->first, config)) Credit(it->second, start, config, distant, close);
       }
     }
@@ -148,7 +153,8 @@ PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& g
 
 // Every range painted, in each colour, once. A repetition's start may be found many times
 // over; the run proper paints it once, the plain run as often as it was found.
-std::set<std::tuple<int, int, int, int, int>> PaintedRanges(const std::vector<MemoryTextSurface::Paint>& paints) {
+std::set<std::tuple<int, int, int, int, int>> PaintedRanges(
+    const std::vector<MemoryTextSurface::Paint>& paints) {
   std::set<std::tuple<int, int, int, int, int>> ranges;
   for (const MemoryTextSurface::Paint& paint : paints) {
     ranges.emplace(paint.colour.r, paint.colour.g, paint.colour.b, paint.from, paint.to);
@@ -156,9 +162,11 @@ std::set<std::tuple<int, int, int, int, int>> PaintedRanges(const std::vector<Me
   return ranges;
 }
 
-std::vector<Rgb> FinalColours(const std::string& text, const std::vector<MemoryTextSurface::Paint>& paints) {
+std::vector<Rgb> FinalColours(const std::string& text,
+                              const std::vector<MemoryTextSurface::Paint>& paints) {
   MemoryTextSurface surface(text);
-  for (const MemoryTextSurface::Paint& paint : paints) surface.PaintBackground(paint.from, paint.to, paint.colour);
+  for (const MemoryTextSurface::Paint& paint : paints)
+    surface.PaintBackground(paint.from, paint.to, paint.colour);
   return surface.Backgrounds();
 }
 

@@ -51,22 +51,39 @@ TEST(ProcessText, FindingsAndTopList) {
     std::string colours;
     std::string topList;
   } cases[] = {
-      {"short words skipped", "Une maison. Une maison.", Defaults, "....CCCCCC......CCCCCC.", "  2 : maison\n"},
+      {"short words skipped", "Une maison. Une maison.", Defaults, "....CCCCCC......CCCCCC.",
+       "  2 : maison\n"},
       {"text ends inside a word", "maison maison", Defaults, "CCCCCC.CCCCCC", "  2 : maison\n"},
       {"capitals folded", "Maison MAISON", Defaults, "CCCCCC.CCCCCC", "  2 : maison\n"},
-      {"similar forms", "chante chanter", Defaults, "CCCCCC.CCCCCCC", "  2 : chante\n       chanter\n"},
+      {"similar forms", "chante chanter", Defaults, "CCCCCC.CCCCCCC",
+       "  2 : chante\n       chanter\n"},
       {"similar words off", "chante chanter", NoSimilarWords, "..............",
        "  1 : chante\n  1 : chanter\n"},
-      {"no word similar to itself", "maison maison chante", [](Configuration& c) { c.m_samePercent = 100; },
-       "....................", "  0 : chante\n  0 : maison\n"},
+      {"no word similar to itself", "maison maison chante",
+       [](Configuration& c) { c.m_samePercent = 100; }, "....................",
+       "  0 : chante\n  0 : maison\n"},
       // Forms that continue their first two bytes with 0xFF are credited like any other.
-      {"third byte 0xFF", "pe\xFF" "a pe\xFF" "a", Defaults, "CCCC.CCCC", "  2 : pe\xFF" "a\n"},
-      {"third byte 0xFF, two-letter beginning", "pe\xFF" "a pe\xFF" "ar",
-       [](Configuration& c) { c.m_sameNbLetters = 2; }, "CCCC.CCCCC", "  2 : pe\xFF" "a\n       pe\xFF" "ar\n"},
+      {"third byte 0xFF",
+       "pe\xFF"
+       "a pe\xFF"
+       "a",
+       Defaults, "CCCC.CCCC",
+       "  2 : pe\xFF"
+       "a\n"},
+      {"third byte 0xFF, two-letter beginning",
+       "pe\xFF"
+       "a pe\xFF"
+       "ar",
+       [](Configuration& c) { c.m_sameNbLetters = 2; }, "CCCC.CCCCC",
+       "  2 : pe\xFF"
+       "a\n       pe\xFF"
+       "ar\n"},
       {"phrase across punctuation", "le, chat", PhraseLeChat, "PPPPPPPP", "  1 : chat\n"},
       {"phrase without blank", "lechat", PhraseLeChat, "PPPPPP", "  1 : lechat\n"},
-      {"phrase inside a word", "table chat", PhraseLeChat, "...PPPPPPP", "  1 : chat\n  1 : table\n"},
-      {"phrase with a word between", "le gros chat", PhraseLeChat, "............", "  1 : chat\n  1 : gros\n"},
+      {"phrase inside a word", "table chat", PhraseLeChat, "...PPPPPPP",
+       "  1 : chat\n  1 : table\n"},
+      {"phrase with a word between", "le gros chat", PhraseLeChat, "............",
+       "  1 : chat\n  1 : gros\n"},
       {"skipped word still searched", "said said",
        [](Configuration& c) {
          c.m_wordsActive = 1;
@@ -87,7 +104,8 @@ TEST(ProcessText, FindingsAndTopList) {
          c.m_wordsLetterMax = 5;
        },
        "SSSS.......", "  1 : chat\n  1 : maison\n"},
-      {"word part", "relation", [](Configuration& c) { c.m_wordsActive = 1; }, "SSSSSSSS", "  1 : relation\n"},
+      {"word part", "relation", [](Configuration& c) { c.m_wordsActive = 1; }, "SSSSSSSS",
+       "  1 : relation\n"},
       {"later kinds paint over earlier ones", "maison maison",
        [](Configuration& c) {
          c.m_wordsActive = 1;
@@ -101,7 +119,8 @@ TEST(ProcessText, FindingsAndTopList) {
          c.m_skipNbLettersMax = 999999;
          c.m_closeDistance = 999999;
        },
-       std::string(1200, 'C') + "." + std::string(1200, 'C'), "  2 : " + std::string(1200, 'a') + "\n"},
+       std::string(1200, 'C') + "." + std::string(1200, 'C'),
+       "  2 : " + std::string(1200, 'a') + "\n"},
       {"empty text", "", Defaults, "", ""},
   };
   for (const Case& c : cases) {
@@ -119,14 +138,15 @@ TEST(ProcessText, RepetitionDistancesAreStrict) {
     int spacing;
     char expected;
   } cases[] = {
-      {2, 99, 'C'}, {2, 100, '.'},   // close: start to start under m_closeDistance
+      {2, 99, 'C'},  {2, 100, '.'},  // close: start to start under m_closeDistance
       {6, 299, 'D'}, {6, 300, '.'},  // distant: the sixth under 1500 bytes after the first
       {5, 100, '.'},
   };
   for (const Case& c : cases) {
     const RunResult result = Analyse(Repeated("maison", c.count, c.spacing), DefaultOptions());
     for (int i = 0; i < c.count; ++i) {
-      EXPECT_EQ(result.colours.substr(static_cast<std::size_t>(i * c.spacing), 6), std::string(6, c.expected))
+      EXPECT_EQ(result.colours.substr(static_cast<std::size_t>(i * c.spacing), 6),
+                std::string(6, c.expected))
           << c.count << " x " << c.spacing << ", occurrence " << i;
     }
   }
@@ -160,7 +180,8 @@ TEST(ProcessText, RepaintsQuietlyAndForgetsTheSelectedWord) {
   EXPECT_TRUE(editor.IsShown());
   EXPECT_EQ(editor.GetScrollPos(), 42);
   ASSERT_FALSE(editor.Paints().empty());
-  EXPECT_EQ(editor.Paints().front(), (MemoryTextSurface::Paint{0, 13, HighlightScheme::White, false}));
+  EXPECT_EQ(editor.Paints().front(),
+            (MemoryTextSurface::Paint{0, 13, HighlightScheme::White, false}));
   for (const MemoryTextSurface::Paint& paint : editor.Paints()) EXPECT_FALSE(paint.whileShown);
   EXPECT_EQ(gauge.Values().back(), 0);
 }
@@ -171,7 +192,8 @@ TEST(ProcessText, EmptyTextOnlyPaintsWhiteOverNothing) {
   std::string lastWord = "chat";
   std::string topList = "stale";
   ProcessText(DefaultOptions(), gauge, lastWord, editor, topList);
-  EXPECT_EQ(editor.Paints(), (std::vector<MemoryTextSurface::Paint>{{0, 0, HighlightScheme::White, false}}));
+  EXPECT_EQ(editor.Paints(),
+            (std::vector<MemoryTextSurface::Paint>{{0, 0, HighlightScheme::White, false}}));
   EXPECT_EQ(topList, "");
   EXPECT_EQ(lastWord, "");
   EXPECT_EQ(gauge.Values(), std::vector<int>{0});
@@ -202,7 +224,8 @@ TEST(ProcessText, TopListHoldsAtMost101Headlines) {
   const RunResult result = Analyse(text, config);
 
   std::string expected;
-  for (std::size_t i = 0; i < 101; ++i) expected += "  1 : " + std::string(1, firstBytes[i]) + "xyz\n";
+  for (std::size_t i = 0; i < 101; ++i)
+    expected += "  1 : " + std::string(1, firstBytes[i]) + "xyz\n";
   EXPECT_EQ(result.topList, expected);
 }
 
@@ -215,14 +238,20 @@ TEST(ProcessText, GaugeValuesOfEachPass) {
     std::vector<int> values;
   } cases[] = {
       {"scan", "maison", NoSimilarWords, 1997, {25, 0}},
-      {"phrase pass", "maison",
+      {"phrase pass",
+       "maison",
        [](Configuration& c) {
          c.m_phrasesActive = 1;
          c.m_phrasesList = {"maison"};
        },
-       94, {50, 0}},
+       94,
+       {50, 0}},
       {"searched-word pass", "said", [](Configuration& c) { c.m_wordsActive = 1; }, 96, {60, 0}},
-      {"distant pass", Repeated("maison", 6, 10), [](Configuration& c) { c.m_closeActive = 0; }, 44, {69, 0}},
+      {"distant pass",
+       Repeated("maison", 6, 10),
+       [](Configuration& c) { c.m_closeActive = 0; },
+       44,
+       {69, 0}},
       {"close pass", "maison maison", Defaults, 87, {80, 0}},
       {"hidden pass", "maison", Defaults, 1994, {89, 0}},
       {"no step on a period", "maison", Defaults, 1, {0}},

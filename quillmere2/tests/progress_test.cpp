@@ -13,7 +13,8 @@ TEST(Progress, FractionsAreShownInSinglePrecision) {
   struct Case {
     double fraction;
     int shown;
-  } cases[] = {{0.0, 0}, {0.25, 25}, {0.5, 50}, {0.6, 60}, {0.7, 69}, {0.8, 80}, {0.9, 89}, {0.99, 99}};
+  } cases[] = {{0.0, 0},  {0.25, 25}, {0.5, 50}, {0.6, 60},
+               {0.7, 69}, {0.8, 80},  {0.9, 89}, {0.99, 99}};
   for (const Case& c : cases) {
     MemoryProgressGauge gauge;
     ShowProgress(gauge, c.fraction);
@@ -49,9 +50,15 @@ TEST(Progress, StepsMoveWhereTheCounterIsAMultipleOfThePeriod) {
     int period;
     int steps;
   } cases[] = {
-      {0, 100, 250},          {1997, 2000, 4500},         {-150, 100, 400},
-      {INT_MAX - 30, 100, 300}, {INT_MAX - 5000, 2000, 9000}, {INT_MAX - 2, 10000, 25000},
-      {INT_MIN, 2000, 5000},  {INT_MIN + 1, 100, 300},    {5, 1, 10},
+      {0, 100, 250},
+      {1997, 2000, 4500},
+      {-150, 100, 400},
+      {INT_MAX - 30, 100, 300},
+      {INT_MAX - 5000, 2000, 9000},
+      {INT_MAX - 2, 10000, 25000},
+      {INT_MIN, 2000, 5000},
+      {INT_MIN + 1, 100, 300},
+      {5, 1, 10},
   };
   for (const Case& c : cases) {
     SetProgressTick(c.tickBefore);

@@ -16,7 +16,8 @@ struct Selection {
   std::string lastWord;
 
   explicit Selection(const std::string& text) : editor(text) {}
-  void Select(const std::string& word, bool scrollTopList = true, const Configuration& config = DefaultOptions()) {
+  void Select(const std::string& word, bool scrollTopList = true,
+              const Configuration& config = DefaultOptions()) {
     SelectWord(lastWord, editor, topList, scrollTopList, word, config, gauge);
   }
 };
@@ -42,7 +43,8 @@ TEST(SelectWord, RepaintsTheEditorQuietly) {
   EXPECT_TRUE(selection.editor.IsShown());
   EXPECT_EQ(selection.editor.GetScrollPos(), 7);
   ASSERT_EQ(selection.editor.Paints().size(), 4u);
-  for (const MemoryTextSurface::Paint& paint : selection.editor.Paints()) EXPECT_FALSE(paint.whileShown);
+  for (const MemoryTextSurface::Paint& paint : selection.editor.Paints())
+    EXPECT_FALSE(paint.whileShown);
 }
 
 TEST(SelectWord, FirstSelectionRunsOnlyTheMarkPass) {
@@ -64,7 +66,8 @@ TEST(SelectWord, ClickInTheEditorScrollsTheTopListToTheFirstMarkedLine) {
   EXPECT_EQ(selection.topList.SelectionFrom(), 12);
   EXPECT_EQ(selection.topList.SelectionTo(), 12);
   EXPECT_EQ(selection.topList.GetScrollPos(), 5);
-  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints()) EXPECT_TRUE(paint.whileShown);
+  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints())
+    EXPECT_TRUE(paint.whileShown);
 }
 
 TEST(SelectWord, ClickInTheTopListKeepsItsPlace) {
@@ -80,7 +83,8 @@ TEST(SelectWord, ClickInTheTopListKeepsItsPlace) {
   EXPECT_EQ(selection.topList.SelectionFrom(), 3);
   EXPECT_TRUE(selection.topList.IsShown());
   EXPECT_EQ(selection.topList.GetScrollPos(), 5);
-  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints()) EXPECT_FALSE(paint.whileShown);
+  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints())
+    EXPECT_FALSE(paint.whileShown);
 }
 
 TEST(SelectWord, TopListLinesThatDoNotMatch) {
@@ -142,9 +146,20 @@ TEST(ToggleHiddenWord, AddsTheWordOrRemovesTheFirstSimilarEntry) {
   } cases[] = {
       {"added", {}, "CCCCC.CCCCCC", "house", 50, {"house"}, "ccccc.cccccc"},
       {"similar entry removed", {"house"}, "ccccc.cccccc", "houses", 50, {}, "CCCCC.CCCCCC"},
-      {"only the first similar entry removed", {"house", "housed"}, "ccccc.cccccc", "houses", 50, {"housed"},
+      {"only the first similar entry removed",
+       {"house", "housed"},
+       "ccccc.cccccc",
+       "houses",
+       50,
+       {"housed"},
        "ccccc.cccccc"},
-      {"no word similar to itself", {"house"}, "CCCCC.CCCCCC", "house", 100, {"house", "house"}, "CCCCC.CCCCCC"},
+      {"no word similar to itself",
+       {"house"},
+       "CCCCC.CCCCCC",
+       "house",
+       100,
+       {"house", "house"},
+       "CCCCC.CCCCCC"},
   };
   for (const Case& c : cases) {
     Configuration config = DefaultOptions();
@@ -192,18 +207,18 @@ TEST(GetWordAt, ResolvesTheWordUnderAClick) {
     long position;
     std::string word;
   } cases[] = {
-      {"Le Chat dort", 4, "chat"},              // inside a word, A-Z folded
-      {"Le Chat dort", 3, "chat"},              // on its first letter
-      {"Le Chat dort", 2, ""},                  // on a blank
-      {"Le Chat dort", 12, ""},                 // past the end
-      {"Le Chat dort", -1, ""},                 // no position
-      {"", 0, ""},                              // empty text
-      {"chat, dort", 4, "chat,"},               // punctuation stays with the word before it
-      {"chat\ndort", 4, "chat\ndort"},          // a line break joins its two neighbours
-      {"\xC9T\xC9", 1, "\xC9t\xC9"},            // accented capitals keep their case
-      {" 12 : abc12\n", 2, "12"},               // a top-list count is a word of digits
-      {"       chanter\n", 3, ""},              // the indent of a similar form
-      {longWord, 59, std::string(50, 'x')},     // at most 49 letters before the position
+      {"Le Chat dort", 4, "chat"},           // inside a word, A-Z folded
+      {"Le Chat dort", 3, "chat"},           // on its first letter
+      {"Le Chat dort", 2, ""},               // on a blank
+      {"Le Chat dort", 12, ""},              // past the end
+      {"Le Chat dort", -1, ""},              // no position
+      {"", 0, ""},                           // empty text
+      {"chat, dort", 4, "chat,"},            // punctuation stays with the word before it
+      {"chat\ndort", 4, "chat\ndort"},       // a line break joins its two neighbours
+      {"\xC9T\xC9", 1, "\xC9t\xC9"},         // accented capitals keep their case
+      {" 12 : abc12\n", 2, "12"},            // a top-list count is a word of digits
+      {"       chanter\n", 3, ""},           // the indent of a similar form
+      {longWord, 59, std::string(50, 'x')},  // at most 49 letters before the position
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetWordAt(c.text, c.position), c.word) << c.text << " @" << c.position;

@@ -12,15 +12,34 @@ namespace {
 // after ASCII, a prefix before its extensions, one-byte forms, forms that share their first
 // eight bytes or differ only after them.
 const std::vector<std::string>& Forms() {
-  static const std::vector<std::string> forms = {
-      "ab",        "a",          "abc",        "ab\xff",       "ab\xff" "cd", "\xff",   "\xff\xff",
-      "abcdefgh",  "abcdefghij", "abcdefghi",  "abcdefgz",     "abcdefghz",   "b",      "ba",
-      "a\xe9",     "\xe9t\xe9",  "a0",         "abcdefghijkl", "z9",          "ab",     "a"};
+  static const std::vector<std::string> forms = {"ab",
+                                                 "a",
+                                                 "abc",
+                                                 "ab\xff",
+                                                 "ab\xff"
+                                                 "cd",
+                                                 "\xff",
+                                                 "\xff\xff",
+                                                 "abcdefgh",
+                                                 "abcdefghij",
+                                                 "abcdefghi",
+                                                 "abcdefgz",
+                                                 "abcdefghz",
+                                                 "b",
+                                                 "ba",
+                                                 "a\xe9",
+                                                 "\xe9t\xe9",
+                                                 "a0",
+                                                 "abcdefghijkl",
+                                                 "z9",
+                                                 "ab",
+                                                 "a"};
   return forms;
 }
 
 // The forms visited for a prefix of a form.
-std::vector<std::string> Visited(WordTable& table, const std::string& form, std::size_t prefixLength) {
+std::vector<std::string> Visited(WordTable& table, const std::string& form,
+                                 std::size_t prefixLength) {
   std::vector<std::string> visited;
   table.AddAndVisitPrefix(form, prefixLength,
                           [&](const WordRecord& record) { visited.emplace_back(record.m_form); });

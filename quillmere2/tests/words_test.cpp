@@ -15,8 +15,8 @@ Configuration Similarity(int active, int letters, int percent) {
 }
 
 TEST(Words, WordBytes) {
-  for (int c : {0x30, 0x39, 0x41, 0x5A, 0x61, 0x7A, 0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xB5, 0xC0,
-                0xD7, 0xF7, 0xFF}) {
+  for (int c : {0x30, 0x39, 0x41, 0x5A, 0x61, 0x7A, 0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xB5,
+                0xC0, 0xD7, 0xF7, 0xFF}) {
     EXPECT_TRUE(IsWordChar(static_cast<unsigned char>(c))) << c;
   }
   for (int c : {0x20, 0x0A, 0x0D, 0x27, 0x92, 0x96, 0x83, 0xAA, 0xBA, 0x2D, 0x00, 0x7F, 0xBF}) {
@@ -25,9 +25,13 @@ TEST(Words, WordBytes) {
 }
 
 TEST(Words, LowerCasingFoldsOnlyAscii) {
-  std::string text = "\xC9" "COLE Zz";
+  std::string text =
+      "\xC9"
+      "COLE Zz";
   ToLowerInPlace(text);
-  EXPECT_EQ(text, "\xC9" "cole zz");
+  EXPECT_EQ(text,
+            "\xC9"
+            "cole zz");
 }
 
 TEST(Words, SplitWordList) {
@@ -77,8 +81,18 @@ TEST(Words, CountWords) {
   struct Case {
     std::string text;
     int words;
-  } cases[] = {{"", 1},         {"word", 1},  {"two words", 2}, {" lead", 2}, {"a\n\nb", 2},
-               {"a,b", 1},      {"a\x96" "b", 2}, {"   ", 1},   {"a ", 1},    {"x", 1}};
+  } cases[] = {{"", 1},
+               {"word", 1},
+               {"two words", 2},
+               {" lead", 2},
+               {"a\n\nb", 2},
+               {"a,b", 1},
+               {"a\x96"
+                "b",
+                2},
+               {"   ", 1},
+               {"a ", 1},
+               {"x", 1}};
   for (const Case& c : cases) EXPECT_EQ(CountWords(c.text), c.words) << c.text;
 }
 
@@ -130,8 +144,9 @@ TEST(Words, ListLookups) {
 // The list lookup answers the first item that IsSimilarWord accepts, under every option set,
 // unclamped ones included: a negative share makes words without a common beginning similar.
 TEST(Words, ListLookupFindsTheFirstSimilarItem) {
-  const Configuration options[] = {Similarity(1, 4, 50), Similarity(0, 4, 50), Similarity(1, 0, 0),
-                                   Similarity(1, 0, -50), Similarity(0, 0, -50), Similarity(1, 1, 100)};
+  const Configuration options[] = {Similarity(1, 4, 50),  Similarity(0, 4, 50),
+                                   Similarity(1, 0, 0),   Similarity(1, 0, -50),
+                                   Similarity(0, 0, -50), Similarity(1, 1, 100)};
   const WordList list = {"", "xyz", "maisons", "m", "\xe9t\xe9", "maison", "abc"};
   for (const Configuration& config : options) {
     for (const char* word : {"maison", "m", "abc", "\xe9t\xe9", "zzz", ""}) {

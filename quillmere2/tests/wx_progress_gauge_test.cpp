@@ -20,10 +20,11 @@ namespace {
 std::string PixelsOnScreen(wxWindow& window) {
   const wxPoint origin = window.GetScreenPosition();
   const wxSize size = window.GetSize();
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y,
-                                               size.x, size.y);
+  GdkPixbuf* shot =
+      gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.x, size.y);
   if (shot == nullptr) return {};
-  std::string pixels(reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(shot)), gdk_pixbuf_get_byte_length(shot));
+  std::string pixels(reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(shot)),
+                     gdk_pixbuf_get_byte_length(shot));
   g_object_unref(shot);
   return pixels;
 }

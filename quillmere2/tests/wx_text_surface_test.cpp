@@ -65,7 +65,8 @@ class WxTextSurfaceTest : public ::testing::Test {
   void ExpectSurfaceAnswersWhatControlShows() {
     const int length = static_cast<int>(m_surface->GetText().size());
     ASSERT_EQ(length, m_control->GetLastPosition());
-    for (int p = 0; p < length; ++p) ASSERT_EQ(ShownAt(p), m_surface->GetBackground(p)) << "position " << p;
+    for (int p = 0; p < length; ++p)
+      ASSERT_EQ(ShownAt(p), m_surface->GetBackground(p)) << "position " << p;
     EXPECT_EQ(White, m_surface->GetBackground(length));
   }
 
@@ -83,7 +84,8 @@ TEST_F(WxTextSurfaceTest, HiddenPaintsReachTheControlWhenItIsShown) {
   const int length = static_cast<int>(kText.size());
   std::mt19937 random(7);
   std::vector<Rgb> reference(length, White);
-  const Rgb colours[] = {White, Close, Distant, SearchedWord, Phrase, ColourHidden(HighlightKind::Close), MarkedNone};
+  const Rgb colours[] = {
+      White, Close, Distant, SearchedWord, Phrase, ColourHidden(HighlightKind::Close), MarkedNone};
 
   for (int round = 0; round < 3; ++round) {
     m_surface->Show(false);
@@ -118,7 +120,8 @@ TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
   auto paintRun = [&] {
     QuietRepaint quiet(*m_surface);
     m_surface->PaintBackground(0, length, White);
-    for (int from = 0; from + 5 < length; from += 7) m_surface->PaintBackground(from, from + 5, Distant);
+    for (int from = 0; from + 5 < length; from += 7)
+      m_surface->PaintBackground(from, from + 5, Distant);
     m_surface->PaintBackground(12, 18, Close);
   };
   const std::vector<std::function<void()>> edits = {
@@ -166,14 +169,17 @@ TEST_F(WxTextSurfaceTest, AControlWithItsOwnBackgroundIsReadWithIt) {
 }
 
 TEST_F(WxTextSurfaceTest, TheTextIsReadAsWindows1252Bytes) {
-  const std::string bytes = "\x80 \xe9t\xe9 \x9c" "uvre \x81";
+  const std::string bytes =
+      "\x80 \xe9t\xe9 \x9c"
+      "uvre \x81";
   m_control->SetValue(cp1252::FromBytes(bytes));
   EXPECT_EQ(bytes, m_surface->GetText());
 }
 
 TEST_F(WxTextSurfaceTest, AQuietRepaintKeepsTheScrollPosition) {
   std::string longText;
-  for (int line = 0; line < 400; ++line) longText += "Ligne " + std::to_string(line) + " une maison, un chat.\n";
+  for (int line = 0; line < 400; ++line)
+    longText += "Ligne " + std::to_string(line) + " une maison, un chat.\n";
   m_control->SetValue(longText);
   YieldFor(std::chrono::milliseconds(300));
   m_control->ShowPosition(static_cast<long>(longText.size() / 2));
@@ -198,7 +204,8 @@ TEST_F(WxTextSurfaceTest, ASelectionScrollsTheControlToIt) {
   m_control->SetValue(longText);
   YieldFor(std::chrono::milliseconds(300));
   ASSERT_EQ(0, m_surface->GetScrollPos());
-  m_surface->SetSelection(static_cast<int>(longText.size()) - 1, static_cast<int>(longText.size()) - 1);
+  m_surface->SetSelection(static_cast<int>(longText.size()) - 1,
+                          static_cast<int>(longText.size()) - 1);
   EXPECT_TRUE(YieldUntil([&] { return m_surface->GetScrollPos() > 0; }));
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-void OnBufferChanged(GtkTextBuffer*, gpointer watch) { static_cast<ControlChangeWatch*>(watch)->Notice(); }
+void OnBufferChanged(GtkTextBuffer*, gpointer watch) {
+  static_cast<ControlChangeWatch*>(watch)->Notice();
+}
 
 void OnTagChanged(GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, gpointer watch) {
   static_cast<ControlChangeWatch*>(watch)->Notice();

@@ -29,7 +29,8 @@ Rgb BackgroundAt(const GtkTextIter& at, Rgb fallback) {
     gboolean set = FALSE;
     GdkRGBA* rgba = nullptr;
     g_object_get(item->data, "background-set", &set, "background-rgba", &rgba, nullptr);
-    if (set && rgba != nullptr) colour = {ChannelOf(rgba->red), ChannelOf(rgba->green), ChannelOf(rgba->blue)};
+    if (set && rgba != nullptr)
+      colour = {ChannelOf(rgba->red), ChannelOf(rgba->green), ChannelOf(rgba->blue)};
     if (rgba != nullptr) gdk_rgba_free(rgba);
   }
   g_slist_free(tags);

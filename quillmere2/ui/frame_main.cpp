@@ -16,7 +16,6 @@ namespace {
 const char kConfigFileName[] = "config.txt";
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
   EVT_MENU(ID_QUIT, FrameMain::OnQuit)
   EVT_MENU(ID_ABOUT, FrameMain::OnAbout)
@@ -40,7 +39,6 @@ wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
   EVT_BUTTON(ID_PHRASES_HELP, FrameMain::OnPhrasesHelp)
   EVT_BUTTON(ID_HIDDEN_HELP, FrameMain::OnHiddenHelp)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, "frame") {

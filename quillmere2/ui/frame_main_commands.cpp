@@ -38,9 +38,9 @@ void FrameMain::OnStats(wxCommandEvent&) {
   const long newlines = std::count(text.begin(), text.end(), '\n');
   const long spaces = std::count(text.begin(), text.end(), ' ');
   const long withSpaces = static_cast<long>(text.size()) - newlines;
-  const wxString message = wxString::Format(UiText(63), CountWords(text),
-                                            static_cast<int>(withSpaces - spaces),
-                                            static_cast<int>(withSpaces));
+  const wxString message =
+      wxString::Format(UiText(63), CountWords(text), static_cast<int>(withSpaces - spaces),
+                       static_cast<int>(withSpaces));
   wxMessageDialog dialog(this, message, UiText(62), wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
   dialog.ShowModal();
 }

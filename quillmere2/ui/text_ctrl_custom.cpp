@@ -7,14 +7,12 @@
 #include "ids.h"
 #include "toolkit_values.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
   EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)
   EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
   EVT_MENU(ID_ADD_SKIP, TextCtrlCustom::OnMenuAddSkip)
   EVT_MENU(ID_TOGGLE_HIDDEN, TextCtrlCustom::OnMenuToggleHidden)
 wxEND_EVENT_TABLE()
-// clang-format on
 
 namespace {
 
@@ -84,7 +82,9 @@ void TextCtrlCustom::OnContextMenu(wxContextMenuEvent& event) {
   PopupMenu(m_contextMenu);
 }
 
-void TextCtrlCustom::OnMenuAddSkip(wxCommandEvent&) { m_owner->OnWordClick(m_menuPosition, true, false); }
+void TextCtrlCustom::OnMenuAddSkip(wxCommandEvent&) {
+  m_owner->OnWordClick(m_menuPosition, true, false);
+}
 
 void TextCtrlCustom::OnMenuToggleHidden(wxCommandEvent&) {
   m_owner->OnWordClick(m_menuPosition, false, true);

@@ -33,7 +33,9 @@ Rgb WxTextSurface::GetBackground(int position) {
 
 int WxTextSurface::GetScrollPos() { return m_control.GetScrollPos(wxVERTICAL); }
 
-void WxTextSurface::SetScrollPos(int position) { m_control.SetScrollPos(wxVERTICAL, position, true); }
+void WxTextSurface::SetScrollPos(int position) {
+  m_control.SetScrollPos(wxVERTICAL, position, true);
+}
 
 // GTK drops the keyboard focus of a control it hides, and with it the F5-F7 keys, which
 // reach the window only through the focused control: the focus comes back with the control.
@@ -64,7 +66,8 @@ void WxTextSurface::ReadControl(std::string text) {
   m_watch.Forget();
   m_text = std::move(text);
   m_colours.Reset(static_cast<int>(m_text.size()));
-  ReadControlColours(m_control, [this](int from, int to, Rgb colour) { m_colours.Adopt(from, to, colour); });
+  ReadControlColours(m_control,
+                     [this](int from, int to, Rgb colour) { m_colours.Adopt(from, to, colour); });
 }
 
 void WxTextSurface::FlushToControl() {

@@ -39,7 +39,7 @@ TEST_F(ClickMarkingTest, AClickMarksTheWordAndTheNextRestoresIt) {
   EXPECT_EQ(ShownStyle(Editor(), kOtherStart).background, kWhite);
 
   YieldFor(std::chrono::milliseconds(600));  // two quick clicks would make a double click
-  ClickAt(Column(0), 23);  // in "other", on the third line of the column
+  ClickAt(Column(0), 23);                    // in "other", on the third line of the column
   ASSERT_TRUE(YieldUntil([this] { return MarkedWord() == "other"; })) << MarkedWord();
   for (long start : kWordStarts) {
     const TextStyle restored{{119, 28, 102}, kSmallRepetition, 10, false, true, true};

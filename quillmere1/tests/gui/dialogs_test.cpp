@@ -79,7 +79,8 @@ TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlacedAndEscapeClosesThem) {
     Window().CallAfter([&shownAt] {
       wxDialog* dialog = nullptr;
       for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) dialog = modal;
+        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal())
+          dialog = modal;
       }
       ASSERT_TRUE(dialog);
       YieldUntil([dialog] { return dialog->IsShownOnScreen(); });

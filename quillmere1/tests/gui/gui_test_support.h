@@ -12,6 +12,4 @@
 inline void PrintTo(const wxPoint& point, std::ostream* out) {
   *out << "(" << point.x << ", " << point.y << ")";
 }
-inline void PrintTo(const wxSize& size, std::ostream* out) {
-  *out << size.x << " x " << size.y;
-}
+inline void PrintTo(const wxSize& size, std::ostream* out) { *out << size.x << " x " << size.y; }

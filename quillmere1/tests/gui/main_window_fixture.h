@@ -83,7 +83,9 @@ class MainWindowTest : public ::testing::Test {
   wxCheckBox& SameBeginningCheckBox() { return *m_window->m_sameBeginningCheckBox; }
   wxWindow& SameBeginningLettersLabel() { return *m_window->m_sameBeginningLettersLabel; }
   wxWindow& SameBeginningPercentLabel() { return *m_window->m_sameBeginningPercentLabel; }
-  TopListTextCtrl& Column(int k) { return *m_window->m_topListColumns[static_cast<std::size_t>(k)]; }
+  TopListTextCtrl& Column(int k) {
+    return *m_window->m_topListColumns[static_cast<std::size_t>(k)];
+  }
   wxButton& ProcessButton() { return *m_window->m_processButton; }
   wxGauge& Gauge() { return *m_window->m_progressGauge; }
   EditorTextCtrl& Editor() { return *m_window->m_editorCtrl; }

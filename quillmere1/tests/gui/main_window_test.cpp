@@ -29,7 +29,8 @@ std::string ParameterFile(int minLetters, const std::string& wordsToForget,
          "\nNumber (intermediate repetitions) = 7\n"
          "Distance (intermediate repetitions) in letters = 2000\n"
          "Distance (small repetition) in letters = 50\n"
-         "activate fonctionnality = " + std::to_string(sameBeginningActive) +
+         "activate fonctionnality = " +
+         std::to_string(sameBeginningActive) +
          "\nNumber of letters of word beggining = 3\nPercentage of word beginning = 60\n";
 }
 

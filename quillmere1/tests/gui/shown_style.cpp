@@ -16,8 +16,8 @@ TextStyle ShownStyle(wxTextCtrl& control, long position) {
   EXPECT_TRUE(control.GetStyle(position, attr)) << position;
   TextStyle style;
   style.textColour = ToRgb(attr.GetTextColour());
-  style.background = attr.HasBackgroundColour() ? ToRgb(attr.GetBackgroundColour())
-                                                 : RgbColour{255, 255, 255};
+  style.background =
+      attr.HasBackgroundColour() ? ToRgb(attr.GetBackgroundColour()) : RgbColour{255, 255, 255};
   style.pointSize = attr.GetFontSize();
   style.italic = attr.GetFontStyle() == wxFONTSTYLE_ITALIC;
   style.bold = attr.GetFontWeight() == wxFONTWEIGHT_BOLD;

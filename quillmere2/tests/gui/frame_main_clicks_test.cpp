@@ -128,7 +128,8 @@ TEST_F(ClicksTest, ACtrlClickPutsTheWordOnTheSkipListAndScrollsThePanelToItsTop)
     ASSERT_TRUE(YieldUntil([this] { return PanelTop() == 0; }));
 
     EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), expected);
-    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetInsertionPoint(), m_frame->m_skipWordsCtrl->GetLastPosition());
+    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetInsertionPoint(),
+              m_frame->m_skipWordsCtrl->GetLastPosition());
   }
   EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
   EXPECT_EQ(m_frame->m_lastWord, "");
@@ -141,7 +142,8 @@ TEST_F(ClicksTest, AnAltClickGreysTheWordAndASecondOneRestoresIt) {
   ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "maison"; }));
   ExpectMaisonShows([](Rgb colour) { return colour == ColourHidden(HighlightKind::Close); });
   EXPECT_GT(PanelTop(), 0);
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetInsertionPoint(), m_frame->m_hiddenWordsCtrl->GetLastPosition());
+  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetInsertionPoint(),
+            m_frame->m_hiddenWordsCtrl->GetLastPosition());
 
   // Its similar form removes it again.
   m_person.ClickText(Editor(), kMaisons + 1, wxMOD_ALT);
@@ -187,7 +189,8 @@ TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret
   m_person.ClickText(Editor(), kMaison + 6);
   EXPECT_TRUE(YieldUntil([this] { return Editor().GetInsertionPoint() != kMaison + 1; }));
   m_person.ClickWindow(Editor(), wxPoint(200, Editor().GetClientSize().y - 10));
-  EXPECT_TRUE(YieldUntil([this] { return Editor().GetInsertionPoint() == Editor().GetLastPosition(); }));
+  EXPECT_TRUE(
+      YieldUntil([this] { return Editor().GetInsertionPoint() == Editor().GetLastPosition(); }));
 
   EXPECT_EQ(m_frame->m_lastWord, "maison");
   ExpectMaisonShows(IsMarked);
@@ -218,7 +221,8 @@ TEST_F(ClicksTest, TheContextMenuActsOnTheWordWhereItWasOpened) {
   for (const auto& item : items) {
     SCOPED_TRACE(item.downs);
     MenuChooser chooser(item.downs);
-    mouse.MouseMove(Editor().ClientToScreen(Editor().PositionToCoords(kMaison + 2) + wxPoint(2, 6)));
+    mouse.MouseMove(
+        Editor().ClientToScreen(Editor().PositionToCoords(kMaison + 2) + wxPoint(2, 6)));
     YieldFor(std::chrono::milliseconds(100));
     chooser.StartOnce(700);
     mouse.MouseClick(wxMOUSE_BTN_RIGHT);

@@ -109,7 +109,8 @@ TEST_F(CommandsTest, StatsCountsWordsAndLetters) {
       {"", "1 words\n0 letters (excluding spaces)\n0 letters (including spaces)"},
       {"a b", "2 words\n2 letters (excluding spaces)\n3 letters (including spaces)"},
       {"a\nb", "2 words\n2 letters (excluding spaces)\n2 letters (including spaces)"},
-      {"\xC9t\xE9, \tl\xE0.", "2 words\n8 letters (excluding spaces)\n9 letters (including spaces)"},
+      {"\xC9t\xE9, \tl\xE0.",
+       "2 words\n8 letters (excluding spaces)\n9 letters (including spaces)"},
   };
   OpenWithText("");
   for (const auto& c : cases) {

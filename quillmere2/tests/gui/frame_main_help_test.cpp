@@ -110,8 +110,10 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   EXPECT_EQ(first.title, "About...");
   EXPECT_EQ(first.rect.GetSize(), wxSize(350, 200));
   const wxRect screen = wxDisplay(0u).GetClientArea();
-  EXPECT_NEAR(first.rect.GetLeft() - screen.GetLeft(), screen.GetRight() - first.rect.GetRight(), 1);
-  EXPECT_NEAR(first.rect.GetTop() - screen.GetTop(), screen.GetBottom() - first.rect.GetBottom(), 1);
+  EXPECT_NEAR(first.rect.GetLeft() - screen.GetLeft(), screen.GetRight() - first.rect.GetRight(),
+              1);
+  EXPECT_NEAR(first.rect.GetTop() - screen.GetTop(), screen.GetBottom() - first.rect.GetBottom(),
+              1);
   EXPECT_EQ(first.text,
             "\nQuillmere 2 \nv2.029\n\nDesign and development: the Quillmere team\n"
             "Testing: the writers who tried it\nIcons: drawn for Quillmere\n\nMore informations:");

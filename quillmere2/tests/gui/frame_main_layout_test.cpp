@@ -13,10 +13,10 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include "cp1252.h"
 #include "frame_main_fixture.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
-#include "cp1252.h"
 #include "ui_texts.h"
 
 namespace {

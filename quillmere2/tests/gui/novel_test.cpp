@@ -36,7 +36,9 @@ std::string ReadNovel(const std::string& name) {
 
 std::vector<Rgb> ControlColours(wxTextCtrl& control) {
   std::vector<Rgb> colours;
-  ReadControlColours(control, [&](int from, int to, Rgb colour) { colours.insert(colours.end(), to - from, colour); });
+  ReadControlColours(control, [&](int from, int to, Rgb colour) {
+    colours.insert(colours.end(), to - from, colour);
+  });
   return colours;
 }
 
@@ -102,8 +104,10 @@ TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
   const long newlines = std::count(novel.begin(), novel.end(), '\n');
   const long spaces = std::count(novel.begin(), novel.end(), ' ');
   const long letters = static_cast<long>(novel.size()) - newlines;
-  EXPECT_EQ(stats.message, wxString::Format("%d words\n%ld letters (excluding spaces)\n%ld letters (including spaces)",
-                                            CountWords(novel), letters - spaces, letters));
+  EXPECT_EQ(
+      stats.message,
+      wxString::Format("%d words\n%ld letters (excluding spaces)\n%ld letters (including spaces)",
+                       CountWords(novel), letters - spaces, letters));
 }
 
 // The picture of the window in the README: a novel processed and a word clicked. It is

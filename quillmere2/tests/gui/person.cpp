@@ -59,7 +59,8 @@ void Person::ClickTool(wxToolBar& bar, int toolId) {
   gtk_widget_get_allocation(GTK_WIDGET(item), &place);
   GtkAllocation barPlace;
   gtk_widget_get_allocation(toolbar, &barPlace);
-  const wxPoint middle(place.x - barPlace.x + place.width / 2, place.y - barPlace.y + place.height / 2);
+  const wxPoint middle(place.x - barPlace.x + place.width / 2,
+                       place.y - barPlace.y + place.height / 2);
   Click(bar.GetScreenPosition() + middle, wxMOD_NONE);
 }
 
@@ -83,7 +84,8 @@ void Person::Click(const wxPoint& screenPoint, int modifiers) {
 
 Rgb BackgroundAt(wxTextCtrl& control, long position) {
   wxTextAttr style;
-  if (!control.GetStyle(position, style) || !style.HasBackgroundColour()) return HighlightScheme::White;
+  if (!control.GetStyle(position, style) || !style.HasBackgroundColour())
+    return HighlightScheme::White;
   const wxColour colour = style.GetBackgroundColour();
   return {colour.Red(), colour.Green(), colour.Blue()};
 }
