@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test, once as shipped and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. The tests that open windows start their own Xvfb.
+# Checks the format of the C++ files, then builds and runs every test, once as shipped and
+# once under AddressSanitizer and UndefinedBehaviorSanitizer. The tests that open windows
+# start their own Xvfb.
 #   test.sh                  the two runs; both replay the kept fuzz inputs
 #   test.sh --fuzz [secs]    then every fuzz target for secs seconds (default 60)
 set -euo pipefail
@@ -15,6 +16,7 @@ fi
 jobs="$(nproc)"
 
 scripts/build.sh build
+scripts/check-format.sh
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 
 # -O1 keeps the sanitizer build quick while its reports still point at the right lines.
