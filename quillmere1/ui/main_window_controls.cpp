@@ -25,6 +25,14 @@ namespace {
 // Lines of the most used words in each column.
 constexpr int kColumnLines = 12;
 
+// The size of the original platform's dialog font, for which the panel's pixel sizes were
+// chosen; the toolkit's own font here is a quarter larger, and with it the panel would need
+// more than the window's width and the columns would wrap their longer lines.
+constexpr int kOptionPanelPointSize = 8;
+
+// Room between the columns and the line of their box, which the toolkit here does not keep.
+constexpr int kColumnMargin = 2;
+
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
   return new wxStaticText(parent, wxID_ANY, cp1252::FromBytes(text));
 }
@@ -68,6 +76,10 @@ int ReadNumber(const wxTextCtrl* field) {
 void MainWindow::CreateControls() {
   auto* optionPanel =
       new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(320, 200), wxTAB_TRAVERSAL | wxNO_BORDER);
+  // Every control made on the panel from here on takes its font.
+  wxFont panelFont = optionPanel->GetFont();
+  panelFont.SetPointSize(kOptionPanelPointSize);
+  optionPanel->SetFont(panelFont);
 
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
@@ -149,11 +161,12 @@ void MainWindow::CreateControls() {
                                  &m_markedWord, this);
     column->ChangeValue(wxEmptyString);
     column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-    // The toolkit's font here is taller than the box was drawn for; without scroll bars,
-    // a column must be tall enough to show its twelve lines.
-    column->SetMinSize(wxSize(100, kColumnLines * column->GetCharHeight()));
-    columnsBox->Add(column, 0, wxEXPAND);
+    // Without scroll bars, a column must be tall enough to show its twelve lines. The
+    // columns share the box's width, so that a wider window shows longer words whole.
+    column->SetMinSize(wxSize(90, kColumnLines * column->GetCharHeight()));
+    columnsBox->Add(column, 1, wxEXPAND | wxLEFT | wxBOTTOM, kColumnMargin);
   }
+  columnsBox->AddSpacer(kColumnMargin);
 
   auto* topRow = new wxBoxSizer(wxHORIZONTAL);
   topRow->Add(4, 4);
@@ -162,12 +175,13 @@ void MainWindow::CreateControls() {
   topRow->Add(columnsBox, 1, wxEXPAND);
   topRow->Add(2, 2);
   auto* optionPanelSizer = new wxBoxSizer(wxVERTICAL);
-  optionPanelSizer->Add(topRow);
+  optionPanelSizer->Add(topRow, 0, wxEXPAND);
   optionPanelSizer->Add(4, 4);
   optionPanel->SetSizer(optionPanelSizer);
-  // The panel was made for smaller fonts than the toolkit's here: let it grow to its
-  // content rather than cut the columns short.
-  optionPanelSizer->SetSizeHints(optionPanel);
+  // The panel takes the size its content needs rather than the size it was made with, which
+  // would cut the columns short: the toolkit's fields here are taller than those it was
+  // drawn for.
+  optionPanel->SetMinSize(wxDefaultSize);
 
   m_progressGauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
                                 wxGA_HORIZONTAL | wxGA_SMOOTH);

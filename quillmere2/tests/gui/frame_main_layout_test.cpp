@@ -56,6 +56,7 @@ TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
   EXPECT_EQ(window.GetSize(), wxSize(980, 730));
   EXPECT_NEAR(window.GetLeft() - screen.GetLeft(), screen.GetRight() - window.GetRight(), 1);
   EXPECT_NEAR(window.GetTop() - screen.GetTop(), screen.GetBottom() - window.GetBottom(), 1);
+  EXPECT_EQ(PositionOnDisplay(*m_frame), window.GetPosition());
   // At this width the three actions fit their bar, none folded away behind its arrow.
   const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
   EXPECT_GE(actions->GetSize().x, actions->GetBestSize().x);
