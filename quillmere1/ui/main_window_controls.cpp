@@ -15,6 +15,7 @@
 #include "editor_text_ctrl.h"
 #include "example_text.h"
 #include "main_window.h"
+#include "original_font_size.h"
 #include "text_styles.h"
 #include "top_list_text_ctrl.h"
 #include "window_ids.h"
@@ -24,11 +25,6 @@ namespace {
 
 // Lines of the most used words in each column.
 constexpr int kColumnLines = 12;
-
-// The size of the original platform's dialog font, for which the panel's pixel sizes were
-// chosen; the toolkit's own font here is a quarter larger, and with it the panel would need
-// more than the window's width and the columns would wrap their longer lines.
-constexpr int kOptionPanelPointSize = 8;
 
 // Room between the columns and the line of their box, which the toolkit here does not keep.
 constexpr int kColumnMargin = 2;
@@ -76,10 +72,8 @@ int ReadNumber(const wxTextCtrl* field) {
 void MainWindow::CreateControls() {
   auto* optionPanel =
       new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(320, 200), wxTAB_TRAVERSAL | wxNO_BORDER);
-  // Every control made on the panel from here on takes its font.
-  wxFont panelFont = optionPanel->GetFont();
-  panelFont.SetPointSize(kOptionPanelPointSize);
-  optionPanel->SetFont(panelFont);
+  // With the toolkit's larger font the columns would wrap their longer lines.
+  UseOriginalFontSize(*optionPanel);
 
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);

@@ -11,6 +11,7 @@
 #include "ids.h"
 #include "native_style.h"
 #include "option_section_builders.h"
+#include "original_font_size.h"
 #include "text_ctrl_custom.h"
 #include "toolkit_values.h"
 
@@ -25,6 +26,7 @@ wxToolBar* NewToolBar(wxWindow* parent, int id) {
   bar->SetBackgroundStyle(wxBG_STYLE_COLOUR);
   bar->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
   MakeCompact(bar);
+  UseOriginalFontSize(*bar);
   return bar;
 }
 
@@ -132,6 +134,9 @@ wxWindow* FrameMain::BuildFeaturePanel() {
       new wxPanel(this, ID_FEATURE_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
   panel->SetBackgroundStyle(wxBG_STYLE_COLOUR);
   panel->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
+  // With the toolkit's larger font the top row would fold its last tools away at the
+  // window's narrowest.
+  UseOriginalFontSize(*panel);
   auto* left = new wxBoxSizer(wxVERTICAL);
   m_closeCheck = AddCheckBox(panel, left, ID_CLOSE_CHECK, ToColour(HighlightScheme::Close));
   m_distantCheck = AddCheckBox(panel, left, ID_DISTANT_CHECK, ToColour(HighlightScheme::Distant));

@@ -62,6 +62,19 @@ TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
   EXPECT_GE(actions->GetSize().x, actions->GetBestSize().x);
 }
 
+TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  m_frame->SetSize(m_frame->GetMinSize());
+  YieldFor(std::chrono::milliseconds(300));
+  ASSERT_EQ(m_frame->GetSize().x, 900);
+  for (int id : {ID_TOOLBAR_SETTINGS, ID_TOOLBAR_ACTIONS, ID_TOOLBAR_TOP_LIST}) {
+    const wxToolBar* bar = ToolBar(m_frame, id);
+    EXPECT_GE(bar->GetSize().x, bar->GetBestSize().x) << id;
+    EXPECT_LE(bar->GetRect().GetRight(), m_frame->GetClientSize().x - 1) << id;
+  }
+}
+
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
   m_frame = new FrameMainProbe;
   ShowFrame();
