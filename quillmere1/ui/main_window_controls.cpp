@@ -16,6 +16,7 @@
 #include "example_text.h"
 #include "main_window.h"
 #include "original_font_size.h"
+#include "text_start.h"
 #include "text_styles.h"
 #include "top_list_text_ctrl.h"
 #include "window_ids.h"
@@ -187,7 +188,7 @@ void MainWindow::CreateControls() {
   // Appended text takes the default style, so the example starts neutral.
   m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
   m_editorCtrl->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-  m_editorCtrl->AppendText(cp1252::FromBytes(kExampleText));
+  AppendShownFromStart(*m_editorCtrl, cp1252::FromBytes(kExampleText));
   auto* editorPanelSizer = new wxBoxSizer(wxVERTICAL);
   editorPanelSizer->Add(m_editorCtrl, 1, wxEXPAND);
   m_editorPanel->SetSizer(editorPanelSizer);

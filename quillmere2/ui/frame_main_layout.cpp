@@ -13,6 +13,7 @@
 #include "option_section_builders.h"
 #include "original_font_size.h"
 #include "text_ctrl_custom.h"
+#include "text_start.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -65,7 +66,7 @@ void FrameMain::BuildMainLayout() {
                                   kRichTextStyle, "text");
   // A multi-line control here has no length limit to lift (and refuses SetMaxLength).
   m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-  m_mainText->AppendText(UiText(0));
+  AppendShownFromStart(*m_mainText, UiText(0));
 
   m_topList = new TextCtrlCustom(false, this, this, wxID_ANY, wxString(), wxSize(150, -1),
                                  kRichTextStyle | wxBORDER_NONE, "text");

@@ -16,4 +16,12 @@ TEST_F(ViewTest, StartsRunsAndClosesWithoutAToolkitWarning) {
   EXPECT_EQ(errors.Text(), "");
 }
 
+TEST_F(ViewTest, TheWelcomeTextIsSeenFromItsStart) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  YieldFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(m_frame->m_mainText->GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(m_frame->m_mainText->PositionToCoords(0).y, 0);
+}
+
 }  // namespace
