@@ -2,8 +2,11 @@
 #include <string>
 
 #include <wx/arrstr.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/uiaction.h>
 
 #include "main_window_fixture.h"
 
@@ -77,4 +80,33 @@ TEST_F(MainWindowTest, OpensWhereItAsksRunsAndClosesWithoutAToolkitWarning) {
   PressProcess();
   CloseWindow();
   EXPECT_EQ(errors.Text(), "");
+}
+
+TEST_F(MainWindowTest, TheExampleTextIsSeenFromItsStart) {
+  OpenShownWindow();
+  EXPECT_EQ(Editor().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(Editor().PositionToCoords(0).y, 0);
+}
+
+TEST_F(MainWindowTest, TheFirstProcessAfterAPasteShowsTheTextFromItsStart) {
+  OpenShownWindow();
+  Editor().SetFocus();
+  ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
+  Editor().SelectAll();
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(
+      new wxTextDataObject(cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"))));
+  wxTheClipboard->Close();
+  Editor().Paste();
+  ASSERT_TRUE(YieldUntil([this] { return Editor().GetLastPosition() > 100000; }));
+  YieldFor(std::chrono::milliseconds(500));
+  ASSERT_GT(Editor().GetScrollPos(wxVERTICAL), 0) << "a paste shows where it ends";
+
+  PressProcess();
+  YieldFor(std::chrono::milliseconds(500));
+
+  EXPECT_EQ(Editor().GetScrollPos(wxVERTICAL), 0);
+  const int top = Editor().PositionToCoords(0).y;
+  EXPECT_GE(top, 0);
+  EXPECT_LT(top, Editor().GetCharHeight());
 }
