@@ -6,6 +6,7 @@
 #include "frame_main.h"
 #include "process_text.h"
 #include "quiet_repaint.h"
+#include "replace_text.h"
 #include "text_ctrl_custom.h"
 #include "toolkit_values.h"
 #include "words.h"
@@ -23,7 +24,7 @@ void FrameMain::OnProcess(wxCommandEvent&) {
   ProcessText(config, *m_progressGauge, m_lastWord, *m_mainTextSurface, topListText);
   // The whole text at once, shown or hidden, and without a change event. (SetLabel would
   // leave a text control's text as it was on GTK.)
-  m_topList->ChangeValue(cp1252::FromBytes(topListText));
+  ReplaceText(*m_topList, cp1252::FromBytes(topListText));
 }
 
 // Only the editor's backgrounds: the selected word, the top list and its marks stay.
