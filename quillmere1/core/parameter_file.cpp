@@ -1,15 +1,10 @@
 // "Quillmere.txt": 19 lines with CR LF ends on every platform, none after the last.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "decimal_number.h"
+#include "file_replace.h"
 #include "parameters.h"
 
 namespace {
@@ -40,50 +35,6 @@ std::string FormatParameterFile(const Parameters& p) {
          number(kSameBeginningPercentKey, p.m_sameBeginningPercent);
 }
 
-std::string DirectoryOf(const std::string& fileName) {
-  const size_t slash = fileName.rfind('/');
-  return slash == std::string::npos ? "./" : fileName.substr(0, slash + 1);
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// A file the user made read-only is theirs to keep, also for a process that could override
-// the permission (root).
-bool IsKeptReadOnly(const std::string& fileName, mode_t& mode) {
-  struct stat info {};
-  if (stat(fileName.c_str(), &info) != 0) {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-    return false;
-  }
-  mode = info.st_mode & 07777;
-  return (info.st_mode & 0222) == 0 || access(fileName.c_str(), W_OK) != 0;
-}
-
-// The regular file that a save replaces: the target of a symbolic link, so the link stays.
-// Anything else standing under the name (a directory, a device) is left alone: empty.
-std::string ReplacedFile(const std::string& fileName) {
-  struct stat info {};
-  if (lstat(fileName.c_str(), &info) != 0) return fileName;
-  if (S_ISLNK(info.st_mode)) {
-    char* resolved = realpath(fileName.c_str(), nullptr);
-    if (resolved == nullptr) return {};
-    std::string target = resolved;
-    free(resolved);
-    return stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? target : std::string();
-  }
-  return S_ISREG(info.st_mode) ? fileName : std::string();
-}
-
 bool FindParameterLine(const std::string& fileName, const std::string& key, std::string& value) {
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return false;
@@ -101,19 +52,9 @@ bool FindParameterLine(const std::string& fileName, const std::string& key, std:
 
 }  // namespace
 
-// Written beside the old file and renamed over it, so a write that fails half way (a full
-// disk) leaves the user's earlier parameters whole.
 void Parameters::SaveParameters(const std::string& fileName) const {
-  const std::string target = ReplacedFile(fileName);
-  mode_t mode = 0;
-  if (target.empty() || IsKeptReadOnly(target, mode)) return;
-  std::string tempName = DirectoryOf(target) + ".Quillmere.txt.XXXXXX";
-  const int fd = mkstemp(tempName.data());
-  if (fd < 0) return;
-  const bool written =
-      WriteAll(fd, FormatParameterFile(*this)) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  if (close(fd) != 0 || !written || std::rename(tempName.c_str(), target.c_str()) != 0)
-    unlink(tempName.c_str());
+  // A file that cannot be written keeps its earlier parameters; the user is not told.
+  static_cast<void>(ReplaceFile(fileName, FormatParameterFile(*this)));
 }
 
 bool Parameters::LoadParameters(const std::string& fileName) {

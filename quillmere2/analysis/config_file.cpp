@@ -1,17 +1,15 @@
 #include "config_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <climits>
 #include <string>
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/textfile.h>
 
+#include "file_replace.h"
 #include "ui_texts.h"
 
 namespace {
@@ -69,14 +67,6 @@ std::string ConfigurationText(const Configuration& config) {
   return text;
 }
 
-// A rename would replace even a file the writer made read-only; the permission bits are
-// looked at too because a check of access() alone says yes to root.
-bool IsReadOnlyFile(const std::string& fileName) {
-  struct stat status {};
-  if (stat(fileName.c_str(), &status) != 0) return false;
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !wxIsWritable(FileName(fileName));
-}
-
 }  // namespace
 
 int ParseSaturatedInt(const std::string& text) {
@@ -95,25 +85,19 @@ int ParseSaturatedInt(const std::string& text) {
 
 void SaveConfiguration(const Configuration& config, const std::string& fileName) {
   const wxString name = FileName(fileName);
-  if (wxDirExists(name)) {
-    wxLogError("The options were not saved: \"%s\" is a folder.", name);
-    return;
-  }
-  if (IsReadOnlyFile(fileName)) {
-    wxLogError("The options were not saved: \"%s\" is read-only.", name);
-    return;
-  }
-  // The temporary file replaces the old one only once it is complete. (The text-file
-  // class would ignore a short write and put a cut file in place of the old one.)
-  wxTempFile file(name);
-  if (!file.IsOpened()) {
-    wxLogError("The options could not be saved to \"%s\".", name);
-    return;
-  }
   // The DOS line end after the last LF is part of the file's format on every platform.
-  const std::string bytes = ConfigurationText(config) + "\r\n";
-  if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
-    wxLogError("The options could not be saved to \"%s\".", name);
+  switch (ReplaceFile(fileName, ConfigurationText(config) + "\r\n")) {
+    case ReplaceOutcome::kReplaced:
+      break;
+    case ReplaceOutcome::kIsFolder:
+      wxLogError("The options were not saved: \"%s\" is a folder.", name);
+      break;
+    case ReplaceOutcome::kReadOnly:
+      wxLogError("The options were not saved: \"%s\" is read-only.", name);
+      break;
+    case ReplaceOutcome::kFailed:
+      wxLogError("The options could not be saved to \"%s\".", name);
+      break;
   }
 }
 

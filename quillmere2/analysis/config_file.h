@@ -10,7 +10,7 @@ using ConfigLines = std::vector<std::string>;
 
 // True only when the file exists, has lines and holds all nineteen keys; clamps what it read.
 bool LoadConfiguration(Configuration& config, const std::string& fileName);
-// Rewrites the file whole through a temporary file; failures go to the toolkit's log.
+// Rewrites the file whole (see ReplaceFile); failures go to the toolkit's log.
 void SaveConfiguration(const Configuration& config, const std::string& fileName);
 void SetDefaultConfiguration(Configuration& config);
 
