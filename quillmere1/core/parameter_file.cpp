@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_number.h"
 #include "file_replace.h"
 #include "parameters.h"
+#include "saturated_int.h"
 
 namespace {
 
@@ -78,6 +78,6 @@ bool ReadParameterText(const std::string& fileName, const std::string& key, std:
 bool ReadParameterNumber(const std::string& fileName, const std::string& key, int& value) {
   std::string text;
   if (!FindParameterLine(fileName, key, text)) return false;
-  value = ParseDecimalNumber(text);
+  value = ParseSaturatedInt(text);
   return true;
 }

@@ -24,5 +24,5 @@ struct Parameters {
 
 // The value of the first line "key = value" of the file, unchanged.
 bool ReadParameterText(const std::string& fileName, const std::string& key, std::string& value);
-// The same value read as a decimal number (see ParseDecimalNumber).
+// The same value read as a decimal number (see ParseSaturatedInt).
 bool ReadParameterNumber(const std::string& fileName, const std::string& key, int& value);

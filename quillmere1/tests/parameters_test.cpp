@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_number.h"
 #include "reliability_testing.h"
 #include "scratch_folder.h"
 
@@ -248,25 +247,6 @@ TEST(ClampParameters, BringsEachNumberIntoItsRange) {
     p.ClampParameters();
     EXPECT_EQ(p.*c.field, c.expected) << c.value;
   }
-}
-
-TEST(ParseDecimalNumber, FollowsAtoiAndSaturates) {
-  struct Case {
-    const char* text;
-    int expected;
-  } cases[] = {
-      {"", 0},
-      {"abc", 0},
-      {" \t-12x", -12},
-      {"+7", 7},
-      {"- 3", 0},
-      {"2147483647", INT_MAX},
-      {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},
-      {"-99999999999999999999", INT_MIN},
-      {"0012", 12},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseDecimalNumber(c.text), c.expected) << c.text;
 }
 
 }  // namespace

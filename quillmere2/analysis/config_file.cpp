@@ -1,7 +1,5 @@
 #include "config_file.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 #include <wx/filefn.h>
@@ -10,6 +8,7 @@
 #include <wx/textfile.h>
 
 #include "file_replace.h"
+#include "saturated_int.h"
 #include "ui_texts.h"
 
 namespace {
@@ -68,20 +67,6 @@ std::string ConfigurationText(const Configuration& config) {
 }
 
 }  // namespace
-
-int ParseSaturatedInt(const std::string& text) {
-  std::size_t at = 0;
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (at < text.size() && isSpace(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long magnitude = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    magnitude = std::min(magnitude * 10 + (text[at] - '0'), limit);
-  }
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 void SaveConfiguration(const Configuration& config, const std::string& fileName) {
   const wxString name = FileName(fileName);
