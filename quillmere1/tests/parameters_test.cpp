@@ -174,8 +174,11 @@ TEST_F(ParameterFile, WriteThatFailsHalfWayKeepsTheOldFile) {
 TEST_F(ParameterFile, DirectoryWithoutWriteAccessWritesTheFileInPlace) {
   Write("old");
   fs::permissions(m_file, fs::perms::all);
-  fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  // No one may create a file there, its owner included, so the folder refuses the new file
+  // also when the tests do not run as root.
+  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
   Parameters longer;
   longer.m_wordsToForget = std::string(5000, 'x');
   const int cutShort = RunInChild(true, [&] {
