@@ -54,14 +54,6 @@ const std::string kDefaultFile =
     "m_phrasesList = example of phrase to search\\nanother example\n"
     "\r\n";
 
-auto Fields(const Configuration& c) {
-  return std::tie(c.m_skipActive, c.m_skipNbLettersMin, c.m_skipNbLettersMax, c.m_skipWords,
-                  c.m_sameActive, c.m_sameNbLetters, c.m_samePercent, c.m_closeActive,
-                  c.m_closeDistance, c.m_distantActive, c.m_distantNb, c.m_distantDistance,
-                  c.m_wordsActive, c.m_wordsLetterMin, c.m_wordsLetterMax, c.m_wordsList,
-                  c.m_wordsPartsList, c.m_phrasesActive, c.m_phrasesList, c.m_hiddenWords);
-}
-
 // The default file with its first occurrence of `from` replaced.
 std::string DefaultFileWith(const std::string& from, const std::string& to) {
   std::string text = kDefaultFile;
