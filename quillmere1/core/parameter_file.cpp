@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "file_replace.h"
 #include "parameters.h"
@@ -9,30 +10,35 @@
 
 namespace {
 
-constexpr const char* kMinLettersKey = "Minimum number of letters";
-constexpr const char* kWordsToForgetKey = "Words to forget";
-constexpr const char* kIntermediateNumberKey = "Number (intermediate repetitions)";
-constexpr const char* kIntermediateDistanceKey = "Distance (intermediate repetitions) in letters";
-constexpr const char* kSmallDistanceKey = "Distance (small repetition) in letters";
-constexpr const char* kSameBeginningActiveKey = "activate fonctionnality";
-constexpr const char* kSameBeginningLettersKey = "Number of letters of word beggining";
-constexpr const char* kSameBeginningPercentKey = "Percentage of word beginning";
 constexpr const char* kSeparator = " = ";
 
+template <typename Member>
+const char* KeyOf(Member Parameters::*member) {
+  for (const ParameterOption& option : kParameterOptions) {
+    if constexpr (std::is_same_v<Member, int>) {
+      if (option.number == member) return option.key;
+    } else {
+      if (option.text == member) return option.key;
+    }
+  }
+  return "";
+}
+
 std::string FormatParameterFile(const Parameters& p) {
-  auto line = [](const char* key, const std::string& value) {
-    return std::string("\r\n") + key + kSeparator + value;
+  auto number = [&p](int Parameters::*member) {
+    return std::string("\r\n") + KeyOf(member) + kSeparator + std::to_string(p.*member);
   };
-  auto number = [&](const char* key, int value) { return line(key, std::to_string(value)); };
+  auto text = [&p](std::string Parameters::*member) {
+    return std::string("\r\n") + KeyOf(member) + kSeparator + p.*member;
+  };
   return std::string("\r\n# QUILLMERE PARAMETERS") + "\r\n#" +
-         "\r\n\r\n# Words to process :" + number(kMinLettersKey, p.m_minLetters) +
-         line(kWordsToForgetKey, p.m_wordsToForget) + "\r\n\r\n# intermediate repetitions :" +
-         number(kIntermediateNumberKey, p.m_intermediateNumber) +
-         number(kIntermediateDistanceKey, p.m_intermediateDistance) +
-         "\r\n\r\n# Small repetitions :" + number(kSmallDistanceKey, p.m_smallDistance) +
-         "\r\n\r\n# Similar words :" + number(kSameBeginningActiveKey, p.m_sameBeginningActive) +
-         number(kSameBeginningLettersKey, p.m_sameBeginningLetters) +
-         number(kSameBeginningPercentKey, p.m_sameBeginningPercent);
+         "\r\n\r\n# Words to process :" + number(&Parameters::m_minLetters) +
+         text(&Parameters::m_wordsToForget) +
+         "\r\n\r\n# intermediate repetitions :" + number(&Parameters::m_intermediateNumber) +
+         number(&Parameters::m_intermediateDistance) +
+         "\r\n\r\n# Small repetitions :" + number(&Parameters::m_smallDistance) +
+         "\r\n\r\n# Similar words :" + number(&Parameters::m_sameBeginningActive) +
+         number(&Parameters::m_sameBeginningLetters) + number(&Parameters::m_sameBeginningPercent);
 }
 
 bool FindParameterLine(const std::string& fileName, const std::string& key, std::string& value) {
@@ -59,14 +65,14 @@ void Parameters::SaveParameters(const std::string& fileName) const {
 
 bool Parameters::LoadParameters(const std::string& fileName) {
   if (!std::ifstream(fileName, std::ios::binary)) return false;
-  bool found = ReadParameterNumber(fileName, kMinLettersKey, m_minLetters);
-  found = ReadParameterNumber(fileName, kIntermediateNumberKey, m_intermediateNumber) && found;
-  found = ReadParameterNumber(fileName, kIntermediateDistanceKey, m_intermediateDistance) && found;
-  found = ReadParameterNumber(fileName, kSmallDistanceKey, m_smallDistance) && found;
-  found = ReadParameterText(fileName, kWordsToForgetKey, m_wordsToForget) && found;
-  found = ReadParameterNumber(fileName, kSameBeginningActiveKey, m_sameBeginningActive) && found;
-  found = ReadParameterNumber(fileName, kSameBeginningLettersKey, m_sameBeginningLetters) && found;
-  found = ReadParameterNumber(fileName, kSameBeginningPercentKey, m_sameBeginningPercent) && found;
+  // Every key is read, even after a missing one.
+  bool found = true;
+  for (const ParameterOption& option : kParameterOptions) {
+    const bool read = option.number != nullptr
+                          ? ReadParameterNumber(fileName, option.key, this->*option.number)
+                          : ReadParameterText(fileName, option.key, this->*option.text);
+    found = found && read;
+  }
   ClampParameters();
   return found;
 }
