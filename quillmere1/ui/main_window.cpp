@@ -10,7 +10,6 @@
 #include "help_dialog.h"
 #include "open_in_shell.h"
 #include "program_art.h"
-#include "replace_text.h"
 #include "text_statistics.h"
 #include "top_list_text_ctrl.h"
 #include "web_addresses.h"
@@ -94,7 +93,7 @@ void MainWindow::OnProcessText(wxCommandEvent&) {
   WxProgressBar gauge(*m_progressGauge);
   AnalyseText(m_editorCtrl->GetSurface(), parameters, gauge, columnTexts);
   for (std::size_t k = 0; k < m_topListColumns.size(); ++k) {
-    ReplaceText(*m_topListColumns[k], cp1252::FromBytes(columnTexts[k]));
+    m_topListColumns[k]->ChangeValue(cp1252::FromBytes(columnTexts[k]));
   }
 
   const std::string text = cp1252::ToBytes(m_editorCtrl->GetValue());

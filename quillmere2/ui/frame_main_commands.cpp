@@ -6,7 +6,6 @@
 #include "frame_main.h"
 #include "process_text.h"
 #include "quiet_repaint.h"
-#include "replace_text.h"
 #include "text_ctrl_custom.h"
 #include "toolkit_values.h"
 #include "words.h"
@@ -23,8 +22,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
   std::string topListText;
   ProcessText(config, *m_progressGauge, m_lastWord, *m_mainTextSurface, topListText);
   // The whole text at once, shown or hidden, and without a change event. (SetLabel would
-  // leave a text control's text as it was on GTK.)
-  ReplaceText(*m_topList, cp1252::FromBytes(topListText));
+  // leave a text control's text as it was on GTK.) GTK keeps the old marks when the new text
+  // equals the old one, so the list is emptied first.
+  m_topList->ChangeValue(wxString());
+  m_topList->ChangeValue(cp1252::FromBytes(topListText));
 }
 
 // Only the editor's backgrounds: the selected word, the top list and its marks stay.
