@@ -8,9 +8,12 @@
 
 void KeepCreatedPosition(wxTopLevelWindow& window) {
 #ifdef __WXGTK__
-  // Realized now, at its size, the window is shown at once; otherwise the toolkit realizes it
-  // at 2 x 1 pixels, where GTK warns that nothing fits, and holds it back for the frame size.
-  gtk_widget_realize(window.GetHandle());
+  // With no size of its own yet the window would be realized at 2 x 1 pixels, where GTK warns
+  // that nothing fits; with its size it is realized at that size.
+  const wxSize size = window.GetSize();
+  GtkAllocation allocation{0, 0, size.x, size.y};
+  gtk_widget_set_allocation(window.GetHandle(), &allocation);
+
   const wxPoint position = window.GetPosition();
   window.Bind(wxEVT_SHOW, [&window, position](wxShowEvent& event) {
     if (event.IsShown()) gtk_window_move(GTK_WINDOW(window.GetHandle()), position.x, position.y);

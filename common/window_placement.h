@@ -7,5 +7,6 @@ class wxTopLevelWindow;
 // has told it the size of the frame it draws around it, and the window manager places a
 // window shown that late by its own rules (at the top left corner, under openbox); a modal
 // dialog is also centred on its parent whatever its position. Only GTK itself can move the
-// window back, as the toolkit believes it already stands there.
+// window back, as the toolkit believes it already stands there. Call it once the window is
+// built, before it is shown.
 void KeepCreatedPosition(wxTopLevelWindow& window);

@@ -73,6 +73,10 @@ TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
     EXPECT_GE(bar->GetSize().x, bar->GetBestSize().x) << id;
     EXPECT_LE(bar->GetRect().GetRight(), m_frame->GetClientSize().x - 1) << id;
   }
+  // A window manager's frame takes a few pixels of the 900 (2 under openbox), which the
+  // action bar, the one that stretches, must be able to spare.
+  const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
+  EXPECT_GE(actions->GetSize().x - actions->GetBestSize().x, 2);
 }
 
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
