@@ -53,6 +53,8 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   InstallAccelerators();
   Layout();
   Centre(wxBOTH);
+  // The writer starts in the editor, where the welcome text's shortcuts work at once.
+  m_mainText->SetFocus();
 }
 
 FrameMain::~FrameMain() { SaveConfiguration(CollectConfiguration(), kConfigFileName); }

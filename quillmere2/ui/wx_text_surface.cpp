@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "control_colours.h"
 #include "cp1252.h"
@@ -23,7 +24,7 @@ std::string WxTextSurface::GetText() {
 void WxTextSurface::PaintBackground(int from, int to, Rgb colour) {
   CatchUp();
   m_colours.Paint(from, to, colour);
-  if (m_control.IsShown()) FlushToControl();
+  if (IsShown()) FlushToControl();
 }
 
 Rgb WxTextSurface::GetBackground(int position) {
@@ -39,19 +40,24 @@ void WxTextSurface::SetScrollPos(int position) {
 
 // GTK drops the keyboard focus of a control it hides, and with it the F5-F7 keys, which
 // reach the window only through the focused control: the focus comes back with the control.
+// GTK also ends the drag selection that a press on the control starts when it hides the
+// control under the held button: the control then stays on screen and only the paints wait.
 void WxTextSurface::Show(bool show) {
   if (show) {
+    m_paintsWait = false;
     FlushToControl();
     m_control.Show(true);
     if (m_hadFocus) m_control.SetFocus();
     m_hadFocus = false;
+  } else if (wxGetMouseState().LeftIsDown()) {
+    m_paintsWait = true;
   } else {
     m_hadFocus = m_hadFocus || m_control.HasFocus();
     m_control.Show(false);
   }
 }
 
-bool WxTextSurface::IsShown() { return m_control.IsShown(); }
+bool WxTextSurface::IsShown() { return m_control.IsShown() && !m_paintsWait; }
 
 void WxTextSurface::SetSelection(int from, int to) {
   m_control.SetSelection(from, to);
