@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gtk_text_buffer_of.h"
 #include "line_ends.h"
+#include "text_buffer_signals.h"
 
 namespace {
 
@@ -46,19 +46,15 @@ void OnDeleteRange(GtkTextBuffer* buffer, GtkTextIter* start, GtkTextIter* end, 
 
 }  // namespace
 
-TextBufferEdits::TextBufferEdits(wxTextCtrl& control) : m_buffer(GtkTextBufferOf(control)) {
-  // Held, so that the watch can always let go of it, even after the control is gone.
-  g_object_ref(m_buffer);
-  g_signal_connect(m_buffer, "begin-user-action", G_CALLBACK(OnBeginUserAction), this);
-  g_signal_connect(m_buffer, "end-user-action", G_CALLBACK(OnEndUserAction), this);
-  g_signal_connect(m_buffer, "insert-text", G_CALLBACK(OnInsertText), this);
-  g_signal_connect(m_buffer, "delete-range", G_CALLBACK(OnDeleteRange), this);
+TextBufferEdits::TextBufferEdits(wxTextCtrl& control)
+    : m_signals(std::make_unique<TextBufferSignals>(control, this)) {
+  m_signals->Connect("begin-user-action", G_CALLBACK(OnBeginUserAction));
+  m_signals->Connect("end-user-action", G_CALLBACK(OnEndUserAction));
+  m_signals->Connect("insert-text", G_CALLBACK(OnInsertText));
+  m_signals->Connect("delete-range", G_CALLBACK(OnDeleteRange));
 }
 
-TextBufferEdits::~TextBufferEdits() {
-  g_signal_handlers_disconnect_by_data(m_buffer, this);
-  g_object_unref(m_buffer);
-}
+TextBufferEdits::~TextBufferEdits() = default;
 
 void TextBufferEdits::EndUserAction() {
   if (m_userActionDepth == 0 || --m_userActionDepth > 0) return;
@@ -110,18 +106,22 @@ long TextBufferEdits::Redo() {
   return caret;
 }
 
-void TextBufferEdits::DeleteSelection() { gtk_text_buffer_delete_selection(m_buffer, TRUE, TRUE); }
+void TextBufferEdits::DeleteSelection() {
+  gtk_text_buffer_delete_selection(m_signals->Buffer(), TRUE, TRUE);
+}
 
 void TextBufferEdits::Insert(int position, const std::string& text) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
   GtkTextIter at;
-  gtk_text_buffer_get_iter_at_offset(m_buffer, &at, position);
-  gtk_text_buffer_insert(m_buffer, &at, text.data(), static_cast<gint>(text.size()));
+  gtk_text_buffer_get_iter_at_offset(buffer, &at, position);
+  gtk_text_buffer_insert(buffer, &at, text.data(), static_cast<gint>(text.size()));
 }
 
 void TextBufferEdits::Delete(int position, int length) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
   GtkTextIter from;
   GtkTextIter to;
-  gtk_text_buffer_get_iter_at_offset(m_buffer, &from, position);
-  gtk_text_buffer_get_iter_at_offset(m_buffer, &to, position + length);
-  gtk_text_buffer_delete(m_buffer, &from, &to);
+  gtk_text_buffer_get_iter_at_offset(buffer, &from, position);
+  gtk_text_buffer_get_iter_at_offset(buffer, &to, position + length);
+  gtk_text_buffer_delete(buffer, &from, &to);
 }

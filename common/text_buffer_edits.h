@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "undo_history.h"
 
+class TextBufferSignals;
 class wxTextCtrl;
-typedef struct _GtkTextBuffer GtkTextBuffer;
 
 // What the original platform's rich edit control does for itself and GTK's text buffer does
 // not: every text that enters the control keeps one line feed per line break, and the user's
@@ -38,7 +40,7 @@ class TextBufferEdits {
   void Insert(int position, const std::string& text);
   void Delete(int position, int length);
 
-  GtkTextBuffer* m_buffer;
+  std::unique_ptr<TextBufferSignals> m_signals;
   UndoHistory m_history;
   EditStep m_step;  // the user action under way
   int m_userActionDepth = 0;

@@ -8,6 +8,14 @@ bool IsOneCharacter(const EditStep& step) {
   return step.size() == 1 && step.front().length == 1 && step.front().text != "\n";
 }
 
+// Moves the last step of one stack onto the other and gives it.
+EditStep MoveLast(std::vector<EditStep>& from, std::vector<EditStep>& to) {
+  if (from.empty()) return {};
+  to.push_back(std::move(from.back()));
+  from.pop_back();
+  return to.back();
+}
+
 }  // namespace
 
 void UndoHistory::Add(EditStep step) {
@@ -40,20 +48,12 @@ bool UndoHistory::Merge(const EditStep& step) {
 
 EditStep UndoHistory::TakeUndo() {
   m_lastOpen = false;
-  if (m_undo.empty()) return {};
-  EditStep step = std::move(m_undo.back());
-  m_undo.pop_back();
-  m_redo.push_back(step);
-  return step;
+  return MoveLast(m_undo, m_redo);
 }
 
 EditStep UndoHistory::TakeRedo() {
   m_lastOpen = false;
-  if (m_redo.empty()) return {};
-  EditStep step = std::move(m_redo.back());
-  m_redo.pop_back();
-  m_undo.push_back(step);
-  return step;
+  return MoveLast(m_redo, m_undo);
 }
 
 void UndoHistory::Clear() {

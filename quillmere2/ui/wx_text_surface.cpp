@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include "control_colours.h"
 #include "cp1252.h"
+#include "hide_for_repaint.h"
 #include "toolkit_values.h"
 
 WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
@@ -40,8 +40,6 @@ void WxTextSurface::SetScrollPos(int position) {
 
 // GTK drops the keyboard focus of a control it hides, and with it the F5-F7 keys, which
 // reach the window only through the focused control: the focus comes back with the control.
-// GTK also ends the drag selection that a press on the control starts when it hides the
-// control under the held button: the control then stays on screen and only the paints wait.
 void WxTextSurface::Show(bool show) {
   if (show) {
     m_paintsWait = false;
@@ -49,11 +47,9 @@ void WxTextSurface::Show(bool show) {
     m_control.Show(true);
     if (m_hadFocus) m_control.SetFocus();
     m_hadFocus = false;
-  } else if (wxGetMouseState().LeftIsDown()) {
-    m_paintsWait = true;
   } else {
     m_hadFocus = m_hadFocus || m_control.HasFocus();
-    m_control.Show(false);
+    m_paintsWait = !HideForRepaint(m_control);
   }
 }
 
