@@ -152,7 +152,15 @@ std::string WithCrLf(const std::string& text) {
 
 void EditingTest::SetUp() { m_window = GetParam().open(); }
 
-void EditingTest::TearDown() { m_window.reset(); }
+// The toolkit keeps what the test offered until the clipboard is cleared, which it does not do
+// at exit for the primary selection.
+void EditingTest::TearDown() {
+  m_window.reset();
+  for (bool primary : {true, false}) {
+    wxTheClipboard->UsePrimarySelection(primary);
+    wxTheClipboard->Clear();
+  }
+}
 
 TEST_P(EditingTest, TheKeyboardFocusStartsInTheEditor) {
   EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &Editor(); }));
