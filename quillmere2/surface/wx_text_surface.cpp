@@ -7,7 +7,7 @@
 #include "control_colours.h"
 #include "cp1252.h"
 #include "hide_for_repaint.h"
-#include "toolkit_values.h"
+#include "toolkit_colour.h"
 
 WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
 

@@ -5,10 +5,9 @@
 #include <wx/textctrl.h>
 
 #include "gtk_text_buffer_of.h"
+#include "toolkit_colour.h"
 
 namespace {
-
-Rgb RgbOf(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
 Rgb DefaultBackground(wxTextCtrl& control) {
   const wxTextAttr& style = control.GetDefaultStyle();
