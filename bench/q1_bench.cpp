@@ -27,10 +27,11 @@
 #include "cp1252.h"
 #include "heap_meter.h"
 #include "letters.h"
+#include "live_gauge.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
-#include "wx_progress_bar.h"
 #include "wx_styled_surface.h"
 
 namespace {
@@ -100,7 +101,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   const Parameters parameters;
   std::printf("\n%s: %zu bytes\n", text.name.c_str(), text.bytes.size());
 
-  RecordingProgressBar memoryGauge;
+  MemoryProgressGauge memoryGauge;
   ColumnTexts columns;
   double inMemory = 1e300;
   double memoryPeak = 0;
@@ -142,7 +143,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   window.editor->ChangeValue("");
   window.editor->ChangeValue(cp1252::FromBytes(text.bytes));
   Settle();
-  WxProgressBar gauge(*window.gauge);
+  LiveGauge gauge(*window.gauge);
   ColumnTexts realColumns;
   auto timed = [&](const std::function<void()>& action, double& drawn) {
     const double handler = SecondsOf(action);
@@ -200,7 +201,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
 
 int Dump(const std::string& textFile, const std::string& outDir) {
   MemoryStyledSurface editor(ReadTextFile(textFile));
-  RecordingProgressBar gauge;
+  MemoryProgressGauge gauge;
   ColumnTexts columns;
   AnalyseText(editor, Parameters(), gauge, columns);
   for (int k = 0; k < 4; ++k)

@@ -22,11 +22,12 @@
 #include "config_file.h"
 #include "cp1252.h"
 #include "heap_meter.h"
+#include "live_gauge.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "word_selection.h"
 #include "words.h"
-#include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
 namespace {
@@ -161,7 +162,7 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor,
   const double floor = PaintingFloor(window, runs);
   Settle();
 
-  WxProgressGauge gauge(*window.gauge);
+  LiveGauge gauge(*window.gauge);
   PutText(*window.editor, cp1252::FromBytes(text.bytes));
   const std::size_t heapBefore = heap_meter::LiveBytes();
   heap_meter::ResetPeak();

@@ -2,16 +2,18 @@
 
 #include <chrono>
 
+#include "progress_gauge.h"
+
 class wxGauge;
 
 // A gauge that a long pass can move. The pass holds the event loop, and GTK draws a new gauge
 // value only when the window is laid out and updated, so the gauge is drawn here, as often as
-// an eye can follow: drawing every value would cost a run more than its painting. Both
-// editions' gauges go through this.
-class LiveGauge {
+// an eye can follow: drawing every value would cost a run more than its painting. It is both
+// editions' gauge as their analyses see it.
+class LiveGauge : public ProgressGauge {
  public:
   explicit LiveGauge(wxGauge& gauge) : m_gauge(gauge) {}
-  void SetValue(int value);
+  void SetValue(int value) override;
 
   static constexpr std::chrono::milliseconds kRedrawInterval{40};
 

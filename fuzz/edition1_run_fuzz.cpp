@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckedStyledSurface editor(input.TakeRest());
 
-  CheckedGauge<ProgressBar> gauge;
+  CheckedGauge gauge;
   ColumnTexts columns = {"old", "old", "old", "old"};
   AnalyseText(editor, parameters, gauge, columns);
   FUZZ_CHECK(gauge.Last() == 0);

@@ -130,8 +130,7 @@ struct ClickInput {
 };
 
 void Click(const ClickInput& click, Configuration& panel, std::string& lastWord,
-           CheckedTextSurface& editor, CheckedTextSurface& topList,
-           CheckedGauge<ProgressGauge>& gauge) {
+           CheckedTextSurface& editor, CheckedTextSurface& topList, CheckedGauge& gauge) {
   const uint8_t action = click.action;
   const bool inTopList = (action & 3) == 3;
   CheckedTextSurface& clicked = inTopList ? topList : editor;
@@ -183,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Configuration processed = panel;
   ClampConfiguration(processed);
-  CheckedGauge<ProgressGauge> gauge;
+  CheckedGauge gauge;
   std::string lastWord = "before";
   std::string topListText = "text";
   ProcessText(processed, gauge, lastWord, editor, topListText);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "progress_gauge.h"
+
 // A broken invariant ends the process, so libFuzzer keeps the input as a crash and the
 // replay test fails.
 #define FUZZ_CHECK(condition)                                                                \
@@ -14,8 +16,7 @@
   } while (false)
 
 // A gauge of range 0 to 100 that asserts every value it is given lies in it.
-template <typename Gauge>
-class CheckedGauge : public Gauge {
+class CheckedGauge : public ProgressGauge {
  public:
   void SetValue(int value) override {
     FUZZ_CHECK(0 <= value && value <= 100);

@@ -97,7 +97,7 @@ struct Run {
 };
 
 void PaintMarks(StyledSurface& editor, const std::string& text, const MarkMap& marks,
-                RepetitionKind kind, int64_t gaugeBase, int& counter, ProgressBar& gauge) {
+                RepetitionKind kind, int64_t gaugeBase, int& counter, ProgressGauge& gauge) {
   const int64_t total = static_cast<int64_t>(text.size());
   for (const auto& [position, entry] : marks) {
     if (counter++ % kMarksPerGaugeStep == 0)
@@ -123,7 +123,7 @@ void FillColumnTexts(const WordMap& words, ColumnTexts& columnTexts) {
 
 }  // namespace
 
-void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressBar& gauge,
+void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressGauge& gauge,
                  ColumnTexts& columnTexts) {
   const std::string text = editor.GetText();
   const int length = static_cast<int>(text.size());

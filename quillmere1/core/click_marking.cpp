@@ -30,7 +30,7 @@ std::string PieceAt(const std::string& text, int position) {
 
 void MarkClickedWord(std::string& markedWord, const std::string& sourceText,
                      const std::string& editorText, StyledSurface& editor, int position,
-                     const Parameters& parameters, ProgressBar& gauge) {
+                     const Parameters& parameters, ProgressGauge& gauge) {
   if (!markedWord.empty()) {
     PaintOccurrences(editor, editorText, markedWord, MarkingMode::Restore, parameters, gauge);
     markedWord.clear();
@@ -47,7 +47,7 @@ void MarkClickedWord(std::string& markedWord, const std::string& sourceText,
 }  // namespace
 
 void PaintOccurrences(StyledSurface& editor, const std::string& editorText, const std::string& word,
-                      MarkingMode mode, const Parameters& parameters, ProgressBar& gauge) {
+                      MarkingMode mode, const Parameters& parameters, ProgressGauge& gauge) {
   editor.Show(false);
   const int length = static_cast<int>(editorText.size());
   int tokenStart = 0;
@@ -71,14 +71,14 @@ void PaintOccurrences(StyledSurface& editor, const std::string& editorText, cons
 }
 
 void MarkClickedEditorWord(std::string& markedWord, StyledSurface& editor, int position,
-                           const Parameters& parameters, ProgressBar& gauge) {
+                           const Parameters& parameters, ProgressGauge& gauge) {
   const std::string editorText = editor.GetText();
   MarkClickedWord(markedWord, editorText, editorText, editor, position, parameters, gauge);
 }
 
 void MarkClickedColumnWord(std::string& markedWord, const std::string& columnText,
                            StyledSurface& editor, int position, const Parameters& parameters,
-                           ProgressBar& gauge) {
+                           ProgressGauge& gauge) {
   const std::string editorText = editor.GetText();
   MarkClickedWord(markedWord, columnText, editorText, editor, position, parameters, gauge);
 }

@@ -33,13 +33,3 @@ class MemoryStyledSurface : public StyledSurface {
   int m_selectionTo = 0;
   int m_setStyleCalls = 0;
 };
-
-// A gauge that remembers every value it was given.
-class RecordingProgressBar : public ProgressBar {
- public:
-  void SetValue(int value) override { m_values.push_back(value); }
-  const std::vector<int>& Values() const { return m_values; }
-
- private:
-  std::vector<int> m_values;
-};

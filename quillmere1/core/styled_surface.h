@@ -40,10 +40,3 @@ class StyledSurface {
   // Selects [from, to) and scrolls the control to it.
   virtual void SetSelection(int from, int to) = 0;
 };
-
-// The first edition's progress gauge, range 0 to 100.
-class ProgressBar {
- public:
-  virtual ~ProgressBar() = default;
-  virtual void SetValue(int value) = 0;
-};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -28,7 +29,7 @@ struct RunResult {
 RunResult Analyse(const std::string& text, const Parameters& p = {}) {
   // The editor starts in some earlier state: every position must be reset.
   MemoryStyledSurface editor(text, TextStyle{{1, 2, 3}, {4, 5, 6}, 20, true, true, true});
-  RecordingProgressBar gauge;
+  MemoryProgressGauge gauge;
   ColumnTexts columns{"old", "old", "old", "old"};
   AnalyseText(editor, p, gauge, columns);
   return {editor.Styles(),      columns,         gauge.Values(), editor.SelectionFrom(),

@@ -6,6 +6,7 @@
 
 #include "analyse_text.h"
 #include "click_marking.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -145,7 +146,7 @@ TEST(BufferedStyledSurface, PaintsWhatThePlainPaintingGives) {
     const Parameters p = RandomParameters(random);
     ControlInMemory buffered(text, kEarlierStyle);
     MemoryStyledSurface reference(text, kEarlierStyle);
-    RecordingProgressBar gauge;
+    MemoryProgressGauge gauge;
     ColumnTexts columns;
     std::string bufferedMark, referenceMark;
     const std::string what = "seed " + std::to_string(seed);
@@ -216,7 +217,7 @@ TEST(BufferedStyledSurface, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInserted
 TEST(BufferedStyledSurface, RunsDoNotPileUpStylesFromRunToRun) {
   std::mt19937 random(7);
   ControlInMemory buffered(RandomText(random, 400), kEarlierStyle);
-  RecordingProgressBar gauge;
+  MemoryProgressGauge gauge;
   ColumnTexts columns;
   std::string marked;
   AnalyseText(buffered, Parameters(), gauge, columns);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse_text.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -26,7 +27,7 @@ class ClickMarking : public ::testing::Test {
 
   MemoryStyledSurface m_editor;
   Parameters m_parameters;
-  RecordingProgressBar m_gauge;
+  MemoryProgressGauge m_gauge;
   std::vector<TextStyle> m_afterRun;
   std::string m_marked;
 };

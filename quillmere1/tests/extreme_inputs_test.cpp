@@ -9,6 +9,7 @@
 
 #include "analyse_text.h"
 #include "click_marking.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "reliability_testing.h"
@@ -46,7 +47,7 @@ TEST(ExtremeInputs, IntermediateRingThatClosesAgainMarksEveryStartItHolds) {
   // Closes at 20 and stays closed at 30; open at 500 and 510; closes again at 520.
   const std::vector<int> marked = {0, 10, 20, 30, 500, 510, 520};
   MemoryStyledSurface editor(AtStarts("maison", {0, 10, 20, 30, 500, 510, 520, 1000}));
-  RecordingProgressBar gauge;
+  MemoryProgressGauge gauge;
   ColumnTexts columns;
   AnalyseText(editor, p, gauge, columns);
   for (int start : marked) {
@@ -63,7 +64,7 @@ TEST(ExtremeInputs, WordsOfEveryLength) {
     p.m_smallDistance = INT_MAX;
     p.m_sameBeginningActive = 0;
     MemoryStyledSurface editor(word + " " + word);
-    RecordingProgressBar gauge;
+    MemoryProgressGauge gauge;
     ColumnTexts columns;
     AnalyseText(editor, p, gauge, columns);
     EXPECT_EQ(columns, (ColumnTexts{"2 : " + word + "\n", "", "", ""})) << length;
@@ -93,7 +94,7 @@ TEST(ExtremeInputs, UnclampedNumbers) {
                        &p.m_sameBeginningPercent};
       *fields[field] = value;
       MemoryStyledSurface editor(text);
-      RecordingProgressBar gauge;
+      MemoryProgressGauge gauge;
       ColumnTexts columns;
       AnalyseText(editor, p, gauge, columns);
       ExpectColumnShape(columns);
@@ -147,7 +148,7 @@ TEST(ExtremeInputs, UnclampedNumbersGiveTheirPlainMeaning) {
     Parameters p;
     c.adjust(p);
     MemoryStyledSurface editor(text);
-    RecordingProgressBar gauge;
+    MemoryProgressGauge gauge;
     ColumnTexts columns;
     AnalyseText(editor, p, gauge, columns);
     EXPECT_EQ(IsSmall(editor.GetStyle(7)), c.small) << c.name;
@@ -164,7 +165,7 @@ TEST(ExtremeInputs, TwentyMegabyteText) {
   p.m_intermediateNumber = 3;
   p.m_intermediateDistance = INT_MAX;
   MemoryStyledSurface editor(AtStarts("maison", starts));
-  RecordingProgressBar gauge;
+  MemoryProgressGauge gauge;
   ColumnTexts columns;
   AnalyseText(editor, p, gauge, columns);
   EXPECT_EQ(columns[0], "3 : maison\n");

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "analyse_text.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -29,7 +30,7 @@ TEST(PastedText, KeepsItsPositionsInTheEditor) {
   {
     WxStyledSurface editor(control);
     ASSERT_EQ(static_cast<long>(editor.GetText().size()), control->GetLastPosition());
-    RecordingProgressBar gauge;
+    MemoryProgressGauge gauge;
     ColumnTexts columns;
     AnalyseText(editor, Parameters(), gauge, columns);
     EXPECT_EQ(columns[0], "4 : maison\n");

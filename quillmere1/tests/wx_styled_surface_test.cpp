@@ -12,6 +12,7 @@
 #include "click_marking.h"
 #include "cp1252.h"
 #include "gtk_text_buffer_of.h"
+#include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
@@ -57,7 +58,7 @@ class EditorWindow : public ::testing::Test {
   wxFrame* m_frame = nullptr;
   wxTextCtrl* m_control = nullptr;
   std::unique_ptr<WxStyledSurface> m_surface;
-  RecordingProgressBar m_gauge;
+  MemoryProgressGauge m_gauge;
 };
 
 std::vector<TextStyle> EveryKindOfStyle() {

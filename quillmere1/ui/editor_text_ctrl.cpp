@@ -2,8 +2,8 @@
 
 #include "character_position.h"
 #include "click_marking.h"
+#include "live_gauge.h"
 #include "main_window.h"
-#include "wx_progress_bar.h"
 #include "wx_styled_surface.h"
 
 wxBEGIN_EVENT_TABLE(EditorTextCtrl, EditTextCtrl)
@@ -27,7 +27,7 @@ void EditorTextCtrl::OnEditorLeftDown(wxMouseEvent& event) {
   // leaves the marking as it was.
   if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
+    LiveGauge gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedEditorWord(*m_markedWordRef, *m_surface, static_cast<int>(position), parameters,
                           gauge);
   }

@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "help_dialog.h"
+#include "live_gauge.h"
 #include "open_in_shell.h"
 #include "program_art.h"
 #include "text_statistics.h"
@@ -15,7 +16,6 @@
 #include "web_addresses.h"
 #include "window_ids.h"
 #include "window_placement.h"
-#include "wx_progress_bar.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void MainWindow::OnHelpItem(wxCommandEvent&) {
 void MainWindow::OnProcessText(wxCommandEvent&) {
   ColumnTexts columnTexts;
   const Parameters parameters = ReadParameterFields();
-  WxProgressBar gauge(*m_progressGauge);
+  LiveGauge gauge(*m_progressGauge);
   AnalyseText(m_editorCtrl->GetSurface(), parameters, gauge, columnTexts);
   for (std::size_t k = 0; k < m_topListColumns.size(); ++k) {
     m_topListColumns[k]->ChangeValue(cp1252::FromBytes(columnTexts[k]));

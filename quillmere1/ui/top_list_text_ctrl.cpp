@@ -4,8 +4,8 @@
 #include "click_marking.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
+#include "live_gauge.h"
 #include "main_window.h"
-#include "wx_progress_bar.h"
 
 wxBEGIN_EVENT_TABLE(TopListTextCtrl, EditTextCtrl)
   EVT_LEFT_DOWN(TopListTextCtrl::OnColumnLeftDown)
@@ -22,7 +22,7 @@ void TopListTextCtrl::OnColumnLeftDown(wxMouseEvent& event) {
   // leaves the marking as it was.
   if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
+    LiveGauge gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedColumnWord(*m_markedWordRef, cp1252::ToBytes(GetValue()),
                           m_mainWindow->GetEditor()->GetSurface(), static_cast<int>(position),
                           parameters, gauge);

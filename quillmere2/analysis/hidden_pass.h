@@ -3,6 +3,7 @@
 #include <string>
 
 #include "configuration.h"
+#include "progress_gauge.h"
 #include "text_surface.h"
 
 // Greys the coloured words that the hidden list matches and gives the others their colour

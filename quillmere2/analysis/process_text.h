@@ -3,6 +3,7 @@
 #include <string>
 
 #include "configuration.h"
+#include "progress_gauge.h"
 #include "text_surface.h"
 
 // The analysis run behind Process: finds phrase matches, searched words, distant and close

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_surface.h"
+#include "progress_gauge.h"
 
 // Every analysis pass (the run's scan and painting passes, the hidden pass, the marking of a
 // word) counts its steps on one counter that is never reset, so the steps at which the gauge

@@ -28,10 +28,3 @@ class TextSurface {
   // Moves the caret or selection; a visible control scrolls to it.
   virtual void SetSelection(int from, int to) = 0;
 };
-
-// The progress gauge of the main window, range 0 to 100.
-class ProgressGauge {
- public:
-  virtual ~ProgressGauge() = default;
-  virtual void SetValue(int value) = 0;
-};

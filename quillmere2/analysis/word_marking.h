@@ -3,6 +3,7 @@
 #include <string>
 
 #include "configuration.h"
+#include "progress_gauge.h"
 #include "text_surface.h"
 
 // Paints every word of the text similar to `word` in the light red of its kind, or with

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "configuration.h"
+#include "progress_gauge.h"
 #include "text_surface.h"
 
 // The lower-cased word around a position of a control's text, as a click resolves it; empty

@@ -6,6 +6,7 @@
 
 #include "colour_shadow.h"
 #include "generated_runs.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "word_selection.h"

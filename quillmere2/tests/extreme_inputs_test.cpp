@@ -8,6 +8,7 @@
 
 #include "analysis_test_support.h"
 #include "cp1252.h"
+#include "memory_progress_gauge.h"
 #include "process_text.h"
 #include "reliability_testing.h"
 #include "word_selection.h"

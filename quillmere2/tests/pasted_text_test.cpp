@@ -10,6 +10,7 @@
 
 #include "config_file.h"
 #include "gui_test.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "wx_text_surface.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generated_runs.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "progress.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis_test_support.h"
+#include "memory_progress_gauge.h"
 #include "progress.h"
 
 namespace {

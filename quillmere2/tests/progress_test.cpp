@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 
 namespace {

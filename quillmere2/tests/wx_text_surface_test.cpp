@@ -16,6 +16,7 @@
 #include "cp1252.h"
 #include "generated_runs.h"
 #include "gui_test.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "quiet_repaint.h"

@@ -7,9 +7,9 @@
 #include "art.h"
 #include "config_file.h"
 #include "ids.h"
+#include "live_gauge.h"
 #include "text_ctrl_custom.h"
 #include "window_placement.h"
-#include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
 namespace {
@@ -49,7 +49,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   BuildMainLayout();
   m_mainTextSurface = std::make_unique<WxTextSurface>(*m_mainText);
   m_topListSurface = std::make_unique<WxTextSurface>(*m_topList);
-  m_progressGauge = std::make_unique<WxProgressGauge>(*m_gauge);
+  m_progressGauge = std::make_unique<LiveGauge>(*m_gauge);
   RestoreOptions();
   InstallAccelerators();
   Layout();

@@ -8,6 +8,7 @@
 
 #include "configuration.h"
 
+class LiveGauge;
 class TextCtrlCustom;
 class wxBoxSizer;
 class wxCheckBox;
@@ -17,7 +18,6 @@ class wxStaticText;
 class wxTextCtrl;
 class wxToolBar;
 class wxToolBarToolBase;
-class WxProgressGauge;
 class WxTextSurface;
 
 // The one main window of quillmere2. While the program runs the options live in its
@@ -75,7 +75,7 @@ class FrameMain : public wxFrame {
   // control's colours from one action to the next, which is what makes a click fast.
   std::unique_ptr<WxTextSurface> m_mainTextSurface;
   std::unique_ptr<WxTextSurface> m_topListSurface;
-  std::unique_ptr<WxProgressGauge> m_progressGauge;
+  std::unique_ptr<LiveGauge> m_progressGauge;
 
   // Reads every option from the controls, without clamping.
   Configuration CollectConfiguration() const;

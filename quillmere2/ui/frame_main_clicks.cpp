@@ -2,8 +2,8 @@
 #include <wx/textctrl.h>
 
 #include "frame_main.h"
+#include "live_gauge.h"
 #include "word_selection.h"
-#include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
 // The word actions of a click. Each reads the options afresh from the panel; a list edit

@@ -4,12 +4,12 @@
 
 #include "cp1252.h"
 #include "frame_main.h"
+#include "live_gauge.h"
 #include "process_text.h"
 #include "quiet_repaint.h"
 #include "text_ctrl_custom.h"
 #include "toolkit_values.h"
 #include "words.h"
-#include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
 // The three actions of the top row, also reached by F5, F6 and F7.

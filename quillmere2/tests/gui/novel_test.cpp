@@ -12,6 +12,7 @@
 #include "control_colours.h"
 #include "cp1252.h"
 #include "expected_dialogs.h"
+#include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "scratch_folder.h"
