@@ -21,9 +21,12 @@
 #include "bench_texts.h"
 #include "config_file.h"
 #include "cp1252.h"
+#include "frame_main.h"
 #include "heap_meter.h"
+#include "ids.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "text_ctrl_custom.h"
 #include "word_selection.h"
 #include "words.h"
 #include "wx_progress_gauge.h"
@@ -230,12 +233,32 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
+// The program's own main window, its editor reached as the window tests reach it.
+class FrameMainProbe : public FrameMain {
+ public:
+  using FrameMain::FrameMain;
+  using FrameMain::m_mainText;
+};
+
+// The program's own window with the text in its editor, after Process (F5).
+wxFrame* OpenProcessedWindow(const std::string& text) {
+  auto* frame = new FrameMainProbe("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+  frame->Show(true);
+  frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
+  RunUntilIdle(300);
+  wxCommandEvent press(wxEVT_MENU, ID_PROCESS);
+  frame->GetEventHandler()->ProcessEvent(press);
+  return frame;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--close")
+    return RunCloseStep(argc, argv, argv[2], argv[3], "config.txt", OpenProcessedWindow);
 
-  return RunWithToolkit(argc, argv, [] {
+  const int result = RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
@@ -243,4 +266,6 @@ int main(int argc, char** argv) {
       MeasureText(text, window, editor, topList);
     delete window.frame;
   });
+  if (result == 0) MeasureCloses(QM_CORPUS_DIR);
+  return result;
 }
