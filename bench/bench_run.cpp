@@ -178,7 +178,9 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
   std::sscanf(close.c_str(), "%lf %lf", &closeSeconds, &writtenSeconds);
   std::printf(
       "  %s: busy after Process %s s; close request to exit %.2f s, option file written after %.2f s\n",
-      textName.c_str(), busy.c_str(), closeSeconds, writtenSeconds);
+      textName.c_str(), busy.c_str(), closeSeconds,
+      // The file's time is kept to a few milliseconds: a file written at once can seem early.
+      std::max(0.0, writtenSeconds));
   std::filesystem::remove_all(folder);
 }
 
