@@ -15,6 +15,7 @@
 #include "top_list_text_ctrl.h"
 #include "web_addresses.h"
 #include "window_ids.h"
+#include "window_placement.h"
 #include "wx_progress_bar.h"
 
 namespace {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
   FillParameterFields(parameters);
   wxCommandEvent noEvent;
   OnSameBeginningCheck(noEvent);
+  KeepCreatedPosition(*this);
 }
 
 // A window closed by the close box or Quit has saved the parameters already.

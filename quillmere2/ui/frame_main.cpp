@@ -9,6 +9,7 @@
 #include "editor_closing.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
+#include "window_placement.h"
 #include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
@@ -55,6 +56,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   InstallAccelerators();
   Layout();
   Centre(wxBOTH);
+  KeepCreatedPosition(*this);
 }
 
 FrameMain::~FrameMain() {
