@@ -5,7 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "cp1252.h"
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
 #include "window_in_use_fixture.h"

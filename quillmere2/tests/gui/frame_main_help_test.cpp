@@ -7,7 +7,7 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "frame_about.h"
 #include "frame_main_fixture.h"
 #include "ids.h"
@@ -87,7 +87,15 @@ struct AboutContents {
   }
 };
 
-using ExpectAbout = ExpectDialog<FrameAbout, AboutContents>;
+// Expects the About dialog, notes in `contents` what it holds and closes it.
+ExpectDialog<FrameAbout> ExpectAbout(AboutContents& contents) {
+  return ExpectDialog<FrameAbout>(
+      [&contents](FrameAbout& about) {
+        ++contents.times;
+        contents.Read(about);
+      },
+      wxID_CANCEL);
+}
 
 TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   m_frame = new FrameMainProbe;
@@ -103,7 +111,7 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
           m_frame->ProcessWindowEvent(about);
         }
       },
-      ExpectAbout(first, wxID_CANCEL), ExpectAbout(second, wxID_CANCEL));
+      ExpectAbout(first), ExpectAbout(second));
 
   EXPECT_EQ(first.times, 1);
   EXPECT_EQ(second.times, 1);

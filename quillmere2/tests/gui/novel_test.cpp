@@ -11,7 +11,7 @@
 
 #include "control_colours.h"
 #include "cp1252.h"
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "scratch_folder.h"
