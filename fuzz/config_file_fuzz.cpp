@@ -1,7 +1,6 @@
 // "config.txt" of the second edition. The input is read twice: as the bytes of a file that
 // the program finds at start, and as a record that the program saves at exit.
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include <wx/init.h>
@@ -16,19 +15,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-bool SameRecord(const Configuration& a, const Configuration& b) {
-  return a.m_skipActive == b.m_skipActive && a.m_skipNbLettersMin == b.m_skipNbLettersMin &&
-         a.m_skipNbLettersMax == b.m_skipNbLettersMax && a.m_skipWords == b.m_skipWords &&
-         a.m_sameActive == b.m_sameActive && a.m_sameNbLetters == b.m_sameNbLetters &&
-         a.m_samePercent == b.m_samePercent && a.m_closeActive == b.m_closeActive &&
-         a.m_closeDistance == b.m_closeDistance && a.m_distantActive == b.m_distantActive &&
-         a.m_distantNb == b.m_distantNb && a.m_distantDistance == b.m_distantDistance &&
-         a.m_wordsActive == b.m_wordsActive && a.m_wordsLetterMin == b.m_wordsLetterMin &&
-         a.m_wordsLetterMax == b.m_wordsLetterMax && a.m_wordsList == b.m_wordsList &&
-         a.m_wordsPartsList == b.m_wordsPartsList && a.m_phrasesActive == b.m_phrasesActive &&
-         a.m_phrasesList == b.m_phrasesList && a.m_hiddenWords == b.m_hiddenWords;
-}
 
 bool IsClamped(const Configuration& config) {
   Configuration clamped = config;
@@ -64,10 +50,11 @@ WordList TakeList(FuzzInput& input, bool phrase) {
 Configuration TakeRecord(FuzzInput& input) {
   Configuration config;
   for (int* field : NumberFields(config)) *field = input.TakeNumber();
-  config.m_skipWords = TakeList(input, false);
-  config.m_wordsList = TakeList(input, false);
-  config.m_wordsPartsList = TakeList(input, false);
-  config.m_phrasesList = TakeList(input, true);
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.list != nullptr) {
+      config.*option.list = TakeList(input, option.kind == OptionKind::kPhrases);
+    }
+  }
   config.m_hiddenWords = TakeList(input, false);
   return config;
 }
@@ -76,8 +63,8 @@ Configuration TakeRecord(FuzzInput& input) {
 // gone, no hidden words.
 Configuration ExpectedAfterLoad(Configuration config) {
   ClampConfiguration(config);
-  for (WordList* list : {&config.m_skipWords, &config.m_wordsList, &config.m_wordsPartsList}) {
-    std::erase(*list, std::string());
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.kind == OptionKind::kWords) std::erase(config.*option.list, std::string());
   }
   std::erase_if(config.m_phrasesList, [](const std::string& p) { return p.empty() || p == " "; });
   config.m_hiddenWords.clear();

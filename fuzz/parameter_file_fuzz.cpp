@@ -12,15 +12,6 @@
 
 namespace {
 
-bool SameRecord(const Parameters& a, const Parameters& b) {
-  return a.m_minLetters == b.m_minLetters && a.m_intermediateNumber == b.m_intermediateNumber &&
-         a.m_intermediateDistance == b.m_intermediateDistance &&
-         a.m_smallDistance == b.m_smallDistance && a.m_wordsToForget == b.m_wordsToForget &&
-         a.m_sameBeginningActive == b.m_sameBeginningActive &&
-         a.m_sameBeginningLetters == b.m_sameBeginningLetters &&
-         a.m_sameBeginningPercent == b.m_sameBeginningPercent;
-}
-
 Parameters Clamped(Parameters parameters) {
   parameters.ClampParameters();
   return parameters;

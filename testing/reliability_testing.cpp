@@ -1,6 +1,7 @@
 #include "reliability_testing.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -11,6 +12,29 @@
 #include <filesystem>
 #include <random>
 #include <vector>
+
+namespace {
+
+int ExitCodeOf(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+int RunInChild(bool asNobody, const std::function<int()>& action) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (asNobody && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(kCannotDropRights);
+    }
+    _exit(action());
+  }
+  return ExitCodeOf(child);
+}
 
 int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::function<int()>& action) {
   const pid_t child = fork();
@@ -23,10 +47,7 @@ int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::functio
     }
     _exit(action());
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return ExitCodeOf(child);
 }
 
 void FillDisk(const std::string& dir) {

@@ -19,6 +19,14 @@ inline constexpr int kNoSmallDisk = 77;
 // child sees it. Gives the child's exit code (128 + the signal when a signal ended it).
 int RunOnSmallDisk(const std::string& dir, std::size_t bytes, const std::function<int()>& action);
 
+// The exit code of a child that could not become an unprivileged user.
+inline constexpr int kCannotDropRights = 76;
+
+// Runs `action` in a child process and gives its exit code (128 + the signal when a signal
+// ended it). With `asNobody` a child started as root first becomes the user nobody, so
+// permissions count.
+int RunInChild(bool asNobody, const std::function<int()>& action);
+
 // Writes one more file into `dir` until its file system has no byte left.
 void FillDisk(const std::string& dir);
 

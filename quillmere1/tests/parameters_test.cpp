@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_number.h"
+#include "reliability_testing.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -40,22 +39,6 @@ class ParameterFile : public ::testing::Test {
   const fs::path m_dir = m_folder.Path();
   const std::string m_file = m_folder.File("Quillmere.txt");
 };
-
-// Runs `save` in a child process set up by `restrict`, so limits and a dropped user stay
-// out of the test process.
-template <typename Restrict>
-void SaveInChild(const Parameters& p, const std::string& file, Restrict restrict) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    restrict();
-    p.SaveParameters(file);
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-}
 
 TEST_F(ParameterFile, DefaultsAreWrittenByteForByte) {
   Parameters().SaveParameters(m_file);
@@ -163,29 +146,58 @@ TEST_F(ParameterFile, ReadFunctionsLeaveValueAloneWhenKeyIsMissing) {
   EXPECT_EQ(text, "a b ");
 }
 
+// The largest file a child may write, so a save fails half way as on a full disk.
+void CapFileSize(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 TEST_F(ParameterFile, WriteThatFailsHalfWayKeepsTheOldFile) {
   const std::string old = kDefaultFile + std::string(4000, '#');
   Write(old);
   Parameters p;
   p.m_wordsToForget = std::string(5000, 'x');
-  SaveInChild(p, m_file, [] {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{100, 100};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  });
+  EXPECT_EQ(RunInChild(false,
+                       [&] {
+                         CapFileSize(100);
+                         p.SaveParameters(m_file);
+                         return 0;
+                       }),
+            0);
   EXPECT_EQ(Read(), old);
   EXPECT_EQ(FilesInDir(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(ParameterFile, DirectoryWithoutWriteAccessKeepsTheOldFile) {
+// A folder where no file can be created: the file itself is writable, so it is written in
+// place; a write there that is cut short puts the old bytes back.
+TEST_F(ParameterFile, DirectoryWithoutWriteAccessWritesTheFileInPlace) {
   Write("old");
   fs::permissions(m_file, fs::perms::all);
-  fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
-  SaveInChild(Parameters(), m_file, [] {
-    if (getuid() == 0 && setuid(65534) != 0) _exit(1);
+  // No one may create a file there, its owner included, so the folder refuses the new file
+  // also when the tests do not run as root.
+  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+  Parameters longer;
+  longer.m_wordsToForget = std::string(5000, 'x');
+  const int cutShort = RunInChild(true, [&] {
+    CapFileSize(100);
+    longer.SaveParameters(m_file);
+    return 0;
   });
+  if (cutShort == kCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(cutShort, 0);
   EXPECT_EQ(Read(), "old");
+
+  EXPECT_EQ(RunInChild(true,
+                       [&] {
+                         Parameters().SaveParameters(m_file);
+                         return 0;
+                       }),
+            0);
+  EXPECT_EQ(Read(), kDefaultFile);
+  EXPECT_EQ(FilesInDir(), 1u);
 }
 
 TEST_F(ParameterFile, ReadOnlyFileIsKept) {
@@ -202,6 +214,17 @@ TEST_F(ParameterFile, SaveThroughSymbolicLinkReplacesTheTarget) {
   Parameters().SaveParameters(link.string());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Read(), kDefaultFile);
+}
+
+// A link that leads, through another link and a relative path, to a file not written yet.
+TEST_F(ParameterFile, SaveThroughChainOfLinksCreatesTheFileAtItsEnd) {
+  fs::create_directory(m_dir / "synced");
+  fs::create_symlink("synced/Quillmere.txt", m_dir / "middle.txt");
+  fs::create_symlink("middle.txt", m_file);
+  Parameters().SaveParameters(m_file);
+  EXPECT_TRUE(fs::is_symlink(m_file));
+  EXPECT_TRUE(fs::is_symlink(m_dir / "middle.txt"));
+  EXPECT_EQ(ReadBytes((m_dir / "synced" / "Quillmere.txt").string()), kDefaultFile);
 }
 
 TEST(ClampParameters, BringsEachNumberIntoItsRange) {
@@ -227,25 +250,6 @@ TEST(ClampParameters, BringsEachNumberIntoItsRange) {
     p.ClampParameters();
     EXPECT_EQ(p.*c.field, c.expected) << c.value;
   }
-}
-
-TEST(ParseDecimalNumber, FollowsAtoiAndSaturates) {
-  struct Case {
-    const char* text;
-    int expected;
-  } cases[] = {
-      {"", 0},
-      {"abc", 0},
-      {" \t-12x", -12},
-      {"+7", 7},
-      {"- 3", 0},
-      {"2147483647", INT_MAX},
-      {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},
-      {"-99999999999999999999", INT_MIN},
-      {"0012", 12},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseDecimalNumber(c.text), c.expected) << c.text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "wx_styled_surface.h"
 
+#include <algorithm>
+
 #include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -134,6 +136,42 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   AnalyseText(*m_surface, Parameters(), m_gauge, columns);
   ExpectControlShowsTheCopy("after a new value");
   EXPECT_EQ(columns[0], "3 : word\n");
+}
+
+// Text that comes in already styled (a rich paste) is read back from the control run by run:
+// each position reads the style the control shows, and the text after it keeps its styles.
+TEST_F(EditorWindow, MixedStylesPaintedOnTheControlReadBackExactly) {
+  const std::vector<TextStyle> styles = EveryKindOfStyle();
+  // Runs of one, two and three positions, each in the next style from `first` on.
+  auto paintOnTheControl = [&](int from, int to, size_t first) {
+    for (size_t i = first; from < to; ++i) {
+      const int next = std::min(to, from + 1 + static_cast<int>((i - first) % 3));
+      m_control->SetStyle(from, next, WxStyledSurface::ToTextAttr(styles[i % styles.size()]));
+      from = next;
+    }
+  };
+  paintOnTheControl(0, static_cast<int>(m_control->GetLastPosition()), 0);
+  ExpectControlShowsTheCopy("styles painted before the first read");
+
+  // Inserted text ends in a run of its own, then in a run that a tag setting nothing cuts in
+  // two (the halves read as one run).
+  for (const bool cutLastRun : {false, true}) {
+    const TextStyle after = ShownStyle(45);
+    m_control->SetInsertionPoint(45);
+    m_control->WriteText("pasted text");
+    paintOnTheControl(45, 56, 1);
+    if (cutLastRun) {
+      GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
+      GtkTextIter from, to;
+      gtk_text_buffer_get_iter_at_offset(buffer, &from, 54);
+      gtk_text_buffer_get_iter_at_offset(buffer, &to, 55);
+      gtk_text_buffer_apply_tag(buffer, gtk_text_buffer_create_tag(buffer, nullptr, nullptr), &from,
+                                &to);
+    }
+    ASSERT_NE(ShownStyle(55), after);
+    ExpectControlShowsTheCopy(cutLastRun ? "cut run inserted" : "styled text inserted");
+    EXPECT_EQ(m_surface->GetStyle(56), after);
+  }
 }
 
 // Tags of styles no longer shown serve new styles: the table holds what the busiest moment

@@ -11,10 +11,10 @@
 #include <wx/stattext.h>
 
 #include "cp1252.h"
-#include "decimal_number.h"
 #include "editor_text_ctrl.h"
 #include "example_text.h"
 #include "main_window.h"
+#include "saturated_int.h"
 #include "text_styles.h"
 #include "top_list_text_ctrl.h"
 #include "window_ids.h"
@@ -60,7 +60,7 @@ wxStaticBoxSizer* NewOptionBox(wxWindow* parent, int orientation, const char* ti
 wxString FormatNumber(int number) { return cp1252::FromBytes(std::to_string(number)); }
 
 int ReadNumber(const wxTextCtrl* field) {
-  return ParseDecimalNumber(cp1252::ToBytes(field->GetValue()));
+  return ParseSaturatedInt(cp1252::ToBytes(field->GetValue()));
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "config_file.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <climits>
 #include <string>
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/textfile.h>
 
+#include "file_replace.h"
+#include "saturated_int.h"
 #include "ui_texts.h"
 
 namespace {
@@ -32,111 +29,53 @@ std::string LineBytes(const wxString& text) {
   return std::string(bytes.data(), bytes.length());
 }
 
-std::string IntLine(const char* key, int value) {
-  return std::string(key) + kKeySeparator + std::to_string(value) + "\n";
-}
+bool IsPhraseList(const ConfigurationOption& option) { return option.kind == OptionKind::kPhrases; }
 
-std::string ListLine(const char* key, const WordList& list, const std::string& separator) {
-  return std::string(key) + kKeySeparator + JoinList(list, separator) + "\n";
-}
-
+// Each section but the first follows an empty line.
 std::string ConfigurationText(const Configuration& config) {
   std::string text = "// Quillmere 2 configuration file\n";
-  text += IntLine("m_skipActive", config.m_skipActive);
-  text += IntLine("m_skipNbLettersMin", config.m_skipNbLettersMin);
-  text += IntLine("m_skipNbLettersMax", config.m_skipNbLettersMax);
-  text += ListLine("m_skipWords", config.m_skipWords, " ");
-  text += "\n";
-  text += IntLine("m_sameActive", config.m_sameActive);
-  text += IntLine("m_sameNbLetters", config.m_sameNbLetters);
-  text += IntLine("m_samePercent", config.m_samePercent);
-  text += "\n";
-  text += IntLine("m_closeActive", config.m_closeActive);
-  text += IntLine("m_closeDistance", config.m_closeDistance);
-  text += "\n";
-  text += IntLine("m_distantActive", config.m_distantActive);
-  text += IntLine("m_distantNb", config.m_distantNb);
-  text += IntLine("m_distantDistance", config.m_distantDistance);
-  text += "\n";
-  text += IntLine("m_wordsActive", config.m_wordsActive);
-  text += IntLine("m_wordsLetterMin", config.m_wordsLetterMin);
-  text += IntLine("m_wordsLetterMax", config.m_wordsLetterMax);
-  text += ListLine("m_wordsList", config.m_wordsList, " ");
-  text += ListLine("m_wordsPartsList", config.m_wordsPartsList, " ");
-  text += "\n";
-  text += IntLine("m_phrasesActive", config.m_phrasesActive);
-  text += ListLine("m_phrasesList", config.m_phrasesList, kPhraseSeparator);
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.kind == OptionKind::kSwitch && &option != &kConfigurationOptions.front()) {
+      text += "\n";
+    }
+    const std::string value =
+        option.number != nullptr
+            ? std::to_string(config.*option.number)
+            : JoinList(config.*option.list, IsPhraseList(option) ? kPhraseSeparator : " ");
+    text += std::string(option.key) + kKeySeparator + value + "\n";
+  }
   return text;
-}
-
-// A rename would replace even a file the writer made read-only; the permission bits are
-// looked at too because a check of access() alone says yes to root.
-bool IsReadOnlyFile(const std::string& fileName) {
-  struct stat status {};
-  if (stat(fileName.c_str(), &status) != 0) return false;
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !wxIsWritable(FileName(fileName));
 }
 
 }  // namespace
 
-int ParseSaturatedInt(const std::string& text) {
-  std::size_t at = 0;
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (at < text.size() && isSpace(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long magnitude = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    magnitude = std::min(magnitude * 10 + (text[at] - '0'), limit);
-  }
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
 void SaveConfiguration(const Configuration& config, const std::string& fileName) {
   const wxString name = FileName(fileName);
-  if (wxDirExists(name)) {
-    wxLogError("The options were not saved: \"%s\" is a folder.", name);
-    return;
-  }
-  if (IsReadOnlyFile(fileName)) {
-    wxLogError("The options were not saved: \"%s\" is read-only.", name);
-    return;
-  }
-  // The temporary file replaces the old one only once it is complete. (The text-file
-  // class would ignore a short write and put a cut file in place of the old one.)
-  wxTempFile file(name);
-  if (!file.IsOpened()) {
-    wxLogError("The options could not be saved to \"%s\".", name);
-    return;
-  }
   // The DOS line end after the last LF is part of the file's format on every platform.
-  const std::string bytes = ConfigurationText(config) + "\r\n";
-  if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
-    wxLogError("The options could not be saved to \"%s\".", name);
+  switch (ReplaceFile(fileName, ConfigurationText(config) + "\r\n")) {
+    case ReplaceOutcome::kReplaced:
+      break;
+    case ReplaceOutcome::kIsFolder:
+      wxLogError("The options were not saved: \"%s\" is a folder.", name);
+      break;
+    case ReplaceOutcome::kReadOnly:
+      wxLogError("The options were not saved: \"%s\" is read-only.", name);
+      break;
+    case ReplaceOutcome::kFailed:
+      wxLogError("The options could not be saved to \"%s\".", name);
+      break;
   }
 }
 
 void SetDefaultConfiguration(Configuration& config) {
-  config.m_skipActive = 1;
-  config.m_skipNbLettersMin = 4;
-  config.m_skipNbLettersMax = 99;
-  SplitWordList(GetUiText(20), " ", config.m_skipWords);
-  config.m_sameActive = 1;
-  config.m_sameNbLetters = 4;
-  config.m_samePercent = 50;
-  config.m_closeActive = 1;
-  config.m_closeDistance = 100;
-  config.m_distantActive = 1;
-  config.m_distantNb = 6;
-  config.m_distantDistance = 1500;
-  config.m_wordsActive = 0;
-  config.m_wordsLetterMin = 99;
-  config.m_wordsLetterMax = 99;
-  SplitWordList(GetUiText(46), " ", config.m_wordsList);
-  SplitWordList(GetUiText(48), " ", config.m_wordsPartsList);
-  config.m_phrasesActive = 0;
-  SplitWordList(GetUiText(54), "\n", config.m_phrasesList);
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.number != nullptr) {
+      config.*option.number = option.defaultValue;
+    } else {
+      SplitWordList(GetUiText(option.defaultValue), IsPhraseList(option) ? "\n" : " ",
+                    config.*option.list);
+    }
+  }
   config.m_hiddenWords.clear();
 }
 
@@ -153,25 +92,15 @@ bool LoadConfiguration(Configuration& config, const std::string& fileName) {
 
   // Every key is read, even after a missing one, so the record is as full as the file.
   bool found = true;
-  found &= ReadConfigInt(lines, "m_skipActive", config.m_skipActive);
-  found &= ReadConfigInt(lines, "m_skipNbLettersMin", config.m_skipNbLettersMin);
-  found &= ReadConfigInt(lines, "m_skipNbLettersMax", config.m_skipNbLettersMax);
-  found &= ReadConfigWordList(lines, "m_skipWords", config.m_skipWords);
-  found &= ReadConfigInt(lines, "m_sameActive", config.m_sameActive);
-  found &= ReadConfigInt(lines, "m_sameNbLetters", config.m_sameNbLetters);
-  found &= ReadConfigInt(lines, "m_samePercent", config.m_samePercent);
-  found &= ReadConfigInt(lines, "m_closeActive", config.m_closeActive);
-  found &= ReadConfigInt(lines, "m_closeDistance", config.m_closeDistance);
-  found &= ReadConfigInt(lines, "m_distantActive", config.m_distantActive);
-  found &= ReadConfigInt(lines, "m_distantNb", config.m_distantNb);
-  found &= ReadConfigInt(lines, "m_distantDistance", config.m_distantDistance);
-  found &= ReadConfigInt(lines, "m_wordsActive", config.m_wordsActive);
-  found &= ReadConfigInt(lines, "m_wordsLetterMin", config.m_wordsLetterMin);
-  found &= ReadConfigInt(lines, "m_wordsLetterMax", config.m_wordsLetterMax);
-  found &= ReadConfigWordList(lines, "m_wordsList", config.m_wordsList);
-  found &= ReadConfigWordList(lines, "m_wordsPartsList", config.m_wordsPartsList);
-  found &= ReadConfigInt(lines, "m_phrasesActive", config.m_phrasesActive);
-  found &= ReadConfigPhraseList(lines, "m_phrasesList", config.m_phrasesList);
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.number != nullptr) {
+      found &= ReadConfigInt(lines, option.key, config.*option.number);
+    } else if (IsPhraseList(option)) {
+      found &= ReadConfigPhraseList(lines, option.key, config.*option.list);
+    } else {
+      found &= ReadConfigWordList(lines, option.key, config.*option.list);
+    }
+  }
   ClampConfiguration(config);
   return found;
 }

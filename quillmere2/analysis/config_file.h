@@ -10,7 +10,7 @@ using ConfigLines = std::vector<std::string>;
 
 // True only when the file exists, has lines and holds all nineteen keys; clamps what it read.
 bool LoadConfiguration(Configuration& config, const std::string& fileName);
-// Rewrites the file whole through a temporary file; failures go to the toolkit's log.
+// Rewrites the file whole (see ReplaceFile); failures go to the toolkit's log.
 void SaveConfiguration(const Configuration& config, const std::string& fileName);
 void SetDefaultConfiguration(Configuration& config);
 
@@ -18,8 +18,3 @@ bool FindConfigValue(const ConfigLines& lines, const std::string& key, std::stri
 bool ReadConfigInt(const ConfigLines& lines, const std::string& key, int& field);
 bool ReadConfigWordList(const ConfigLines& lines, const std::string& key, WordList& list);
 bool ReadConfigPhraseList(const ConfigLines& lines, const std::string& key, WordList& list);
-
-// The atoi rule of the option file and of the number fields: leading white space, an optional
-// sign and the digits up to the first other byte; no digits give 0, and a number beyond
-// 32 bits gives the nearest bound instead of undefined behaviour.
-int ParseSaturatedInt(const std::string& text);

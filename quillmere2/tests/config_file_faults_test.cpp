@@ -22,21 +22,7 @@ class ConfigFileFaults : public testing::Test {
 bool IsClamped(const Configuration& config) {
   Configuration clamped = config;
   ClampConfiguration(clamped);
-  return clamped.m_skipActive == config.m_skipActive &&
-         clamped.m_skipNbLettersMin == config.m_skipNbLettersMin &&
-         clamped.m_skipNbLettersMax == config.m_skipNbLettersMax &&
-         clamped.m_sameActive == config.m_sameActive &&
-         clamped.m_sameNbLetters == config.m_sameNbLetters &&
-         clamped.m_samePercent == config.m_samePercent &&
-         clamped.m_closeActive == config.m_closeActive &&
-         clamped.m_closeDistance == config.m_closeDistance &&
-         clamped.m_distantActive == config.m_distantActive &&
-         clamped.m_distantNb == config.m_distantNb &&
-         clamped.m_distantDistance == config.m_distantDistance &&
-         clamped.m_wordsActive == config.m_wordsActive &&
-         clamped.m_wordsLetterMin == config.m_wordsLetterMin &&
-         clamped.m_wordsLetterMax == config.m_wordsLetterMax &&
-         clamped.m_phrasesActive == config.m_phrasesActive;
+  return Fields(clamped) == Fields(config);
 }
 
 // The save at exit finds no byte left on the disk: the old options stay whole, no temporary

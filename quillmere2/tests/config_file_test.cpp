@@ -19,6 +19,7 @@
 #include <wx/log.h>
 
 #include "analysis_test_support.h"
+#include "reliability_testing.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -53,14 +54,6 @@ const std::string kDefaultFile =
     "m_phrasesList = example of phrase to search\\nanother example\n"
     "\r\n";
 
-auto Fields(const Configuration& c) {
-  return std::tie(c.m_skipActive, c.m_skipNbLettersMin, c.m_skipNbLettersMax, c.m_skipWords,
-                  c.m_sameActive, c.m_sameNbLetters, c.m_samePercent, c.m_closeActive,
-                  c.m_closeDistance, c.m_distantActive, c.m_distantNb, c.m_distantDistance,
-                  c.m_wordsActive, c.m_wordsLetterMin, c.m_wordsLetterMax, c.m_wordsList,
-                  c.m_wordsPartsList, c.m_phrasesActive, c.m_phrasesList, c.m_hiddenWords);
-}
-
 // The default file with its first occurrence of `from` replaced.
 std::string DefaultFileWith(const std::string& from, const std::string& to) {
   std::string text = kDefaultFile;
@@ -93,23 +86,6 @@ class LoggedErrors : public wxLog {
   wxLog* m_previous;
   int m_count = 0;
 };
-
-constexpr int kChildCannotDropRights = 77;
-
-// Runs `action` in a child process and gives its exit code. With `asNobody` a child
-// started as root first becomes the user nobody, so permissions count.
-int RunInChild(bool asNobody, const std::function<int()>& action) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-      _exit(kChildCannotDropRights);
-    }
-    _exit(action());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 class ConfigFile : public testing::Test {
  protected:
@@ -342,7 +318,9 @@ TEST_F(ConfigFile, DirectoryOfThatNameIsReportedAndKept) {
   EXPECT_GE(errors.Count(), 1);
 }
 
-TEST_F(ConfigFile, ReadOnlyDirectoryKeepsTheOldFile) {
+// A folder where no file can be created: the file itself is writable, so it is written in
+// place; a write there that is cut short puts the old bytes back and is reported.
+TEST_F(ConfigFile, ReadOnlyDirectoryWritesTheFileInPlace) {
   const std::string old = "m_skipActive = 0\n";
   WriteFile(old);
   fs::permissions(m_file, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
@@ -350,14 +328,41 @@ TEST_F(ConfigFile, ReadOnlyDirectoryKeepsTheOldFile) {
   fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
-  const int result = RunInChild(true, [this] {
+  const int cutShort = RunInChild(true, [this] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
     LoggedErrors errors;
     SaveConfiguration(DefaultOptions(), m_file);
     return errors.Count() > 0 ? 0 : 1;
   });
-  if (result == kChildCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
-  EXPECT_EQ(result, 0) << "no error was logged, or the save crashed";
+  if (cutShort == kCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(cutShort, 0) << "no error was logged, or the save crashed";
   EXPECT_EQ(ReadFile(), old);
+
+  const int saved = RunInChild(true, [this] {
+    LoggedErrors errors;
+    SaveConfiguration(DefaultOptions(), m_file);
+    return errors.Count() == 0 ? 0 : 1;
+  });
+  EXPECT_EQ(saved, 0) << "an error was logged, or the save crashed";
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// A writer who keeps the options in a synced folder links "config.txt" to it: the link stays
+// and the file it leads to gets the options.
+TEST_F(ConfigFile, SymbolicLinkStaysALink) {
+  fs::create_directory(m_dir / "synced");
+  const fs::path target = m_dir / "synced" / "config.txt";
+  WriteBytes(target, "m_skipActive = 0\n");
+  fs::create_symlink("synced/config.txt", m_file);
+  SaveConfiguration(DefaultOptions(), m_file);
+  EXPECT_TRUE(fs::is_symlink(m_file));
+  EXPECT_EQ(fs::read_symlink(m_file), "synced/config.txt");
+  EXPECT_EQ(ReadBytes(target), kDefaultFile);
+  Configuration loaded;
+  EXPECT_TRUE(LoadConfiguration(loaded, m_file));
 }
 
 // A write cut short (as on a full disk) must not replace the old file by a partial one.

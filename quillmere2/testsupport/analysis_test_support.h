@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "config_file.h"
 #include "memory_text_surface.h"
@@ -11,6 +14,22 @@ inline Configuration DefaultOptions() {
   Configuration config;
   SetDefaultConfiguration(config);
   return config;
+}
+
+// Every field of a record under its key, the hidden words last, so that a failed comparison
+// names the field that differs.
+inline std::vector<std::pair<std::string, std::variant<int, WordList>>> Fields(
+    const Configuration& config) {
+  std::vector<std::pair<std::string, std::variant<int, WordList>>> fields;
+  for (const ConfigurationOption& option : kConfigurationOptions) {
+    if (option.number != nullptr) {
+      fields.emplace_back(option.key, config.*option.number);
+    } else {
+      fields.emplace_back(option.key, config.*option.list);
+    }
+  }
+  fields.emplace_back("m_hiddenWords", config.m_hiddenWords);
+  return fields;
 }
 
 // The loosest options the panel takes: every word similar to every form of its first two

@@ -4,9 +4,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config_file.h"
+#include "configuration.h"
 #include "cp1252.h"
 #include "frame_main.h"
+#include "saturated_int.h"
 
 namespace {
 
