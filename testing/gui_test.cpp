@@ -1,7 +1,13 @@
 #include "gui_test.h"
 
+#include <unistd.h>
+#include <cstdio>
+
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 bool YieldUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -15,4 +21,38 @@ bool YieldUntil(const std::function<bool()>& condition, std::chrono::millisecond
 
 void YieldFor(std::chrono::milliseconds duration) {
   YieldUntil([] { return false; }, duration);
+}
+
+wxPoint PositionOnDisplay(const wxWindow& window) {
+  int x = 0;
+  int y = 0;
+  gdk_window_get_root_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
+  return {x, y};
+}
+
+StandardErrorCapture::StandardErrorCapture()
+    : m_savedError(dup(STDERR_FILENO)), m_file(fileno(tmpfile())) {
+  fflush(stderr);
+  dup2(m_file, STDERR_FILENO);
+}
+
+StandardErrorCapture::~StandardErrorCapture() {
+  fflush(stderr);
+  dup2(m_savedError, STDERR_FILENO);
+  close(m_savedError);
+  // The captured text goes on to the real standard error, for the test's log.
+  fputs(Text().c_str(), stderr);
+}
+
+std::string StandardErrorCapture::Text() const {
+  fflush(stderr);
+  std::string text;
+  char buffer[4096];
+  for (off_t at = 0;;) {
+    const ssize_t read = pread(m_file, buffer, sizeof buffer, at);
+    if (read <= 0) break;
+    text.append(buffer, static_cast<size_t>(read));
+    at += read;
+  }
+  return text;
 }

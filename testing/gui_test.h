@@ -2,6 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+
+#include <wx/gdicmn.h>
+
+class wxWindow;
 
 // Helpers for tests that drive real windows under the test main of this folder.
 
@@ -12,3 +17,21 @@ bool YieldUntil(const std::function<bool()>& condition,
 
 // Lets the event loop run for a while, for what has no condition to wait for (a first layout).
 void YieldFor(std::chrono::milliseconds duration);
+
+// Where the display shows a window's top left corner, which is not always where the toolkit
+// believes it is.
+wxPoint PositionOnDisplay(const wxWindow& window);
+
+// Collects what the program writes to its standard error (GTK's warnings go there) from its
+// construction to its destruction.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture();
+  ~StandardErrorCapture();
+  // What was written so far; the capture goes on.
+  std::string Text() const;
+
+ private:
+  int m_savedError;
+  int m_file;
+};

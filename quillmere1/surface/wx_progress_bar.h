@@ -1,7 +1,6 @@
 #pragma once
 
-#include <wx/gauge.h>
-
+#include "live_gauge.h"
 #include "styled_surface.h"
 
 // The main window's gauge as the analysis and the click marking see it.
@@ -11,5 +10,5 @@ class WxProgressBar : public ProgressBar {
   void SetValue(int value) override { m_gauge.SetValue(value); }
 
  private:
-  wxGauge& m_gauge;
+  LiveGauge m_gauge;
 };

@@ -63,10 +63,13 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
 
 void WxStyledSurface::ShowControl(bool show) { m_control->Show(show); }
 
-// GTK does not scroll to a selection; the editor goes back to it all the same.
+// GTK does not scroll to a selection; the editor goes back to it all the same. Right after a
+// run has restyled a pasted text, GTK has not measured its lines again and scrolls by estimates
+// that can leave the start out of view: the start is the top of the scroll range.
 void WxStyledSurface::SelectInControl(int from, int to) {
   m_control->SetSelection(from, to);
   m_control->ShowPosition(from);
+  if (from == 0) m_control->SetScrollPos(wxVERTICAL, 0);
 }
 
 #ifdef __WXGTK__

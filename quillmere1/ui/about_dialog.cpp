@@ -9,6 +9,7 @@
 #include "dialog_font.h"
 #include "main_window.h"
 #include "web_addresses.h"
+#include "window_placement.h"
 
 namespace {
 

@@ -10,10 +10,6 @@ class wxDialog;
 // would lose its last lines.
 void GrowToFitContent(wxDialog& dialog);
 
-// Shows the dialog where it was created: the toolkit here centres a modal dialog on the
-// main window whatever position it was given.
-void KeepCreatedPosition(wxDialog& dialog);
-
 // Lets the Escape key close the dialog as its close box does: without a window manager
 // there is no title bar, and a modal dialog without buttons could not be left.
 void CloseOnEscape(wxDialog& dialog);

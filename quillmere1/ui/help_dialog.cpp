@@ -8,6 +8,7 @@
 #include "dialog_font.h"
 #include "help_texts.h"
 #include "main_window.h"
+#include "window_placement.h"
 
 HelpDialog::HelpDialog(const MainWindow* mainWindow)
     : wxDialog(nullptr, wxID_ANY, cp1252::FromBytes("Help"),

@@ -14,6 +14,7 @@
 #include "top_list_text_ctrl.h"
 #include "web_addresses.h"
 #include "window_ids.h"
+#include "window_placement.h"
 #include "wx_progress_bar.h"
 
 namespace {
@@ -49,6 +50,7 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
   FillParameterFields(parameters);
   wxCommandEvent noEvent;
   OnSameBeginningCheck(noEvent);
+  KeepCreatedPosition(*this);
 }
 
 MainWindow::~MainWindow() {

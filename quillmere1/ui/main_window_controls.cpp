@@ -14,7 +14,9 @@
 #include "editor_text_ctrl.h"
 #include "example_text.h"
 #include "main_window.h"
+#include "original_font_size.h"
 #include "saturated_int.h"
+#include "text_start.h"
 #include "text_styles.h"
 #include "top_list_text_ctrl.h"
 #include "window_ids.h"
@@ -24,6 +26,9 @@ namespace {
 
 // Lines of the most used words in each column.
 constexpr int kColumnLines = 12;
+
+// Room between the columns and the line of their box, which the toolkit here does not keep.
+constexpr int kColumnMargin = 2;
 
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
   return new wxStaticText(parent, wxID_ANY, cp1252::FromBytes(text));
@@ -68,6 +73,8 @@ int ReadNumber(const wxTextCtrl* field) {
 void MainWindow::CreateControls() {
   auto* optionPanel =
       new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(320, 200), wxTAB_TRAVERSAL | wxNO_BORDER);
+  // With the toolkit's larger font the columns would wrap their longer lines.
+  UseOriginalFontSize(*optionPanel);
 
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
@@ -149,11 +156,12 @@ void MainWindow::CreateControls() {
                                  &m_markedWord, this);
     column->ChangeValue(wxEmptyString);
     column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-    // The toolkit's font here is taller than the box was drawn for; without scroll bars,
-    // a column must be tall enough to show its twelve lines.
-    column->SetMinSize(wxSize(100, kColumnLines * column->GetCharHeight()));
-    columnsBox->Add(column, 0, wxEXPAND);
+    // Without scroll bars, a column must be tall enough to show its twelve lines. The
+    // columns share the box's width, so that a wider window shows longer words whole.
+    column->SetMinSize(wxSize(90, kColumnLines * column->GetCharHeight()));
+    columnsBox->Add(column, 1, wxEXPAND | wxLEFT | wxBOTTOM, kColumnMargin);
   }
+  columnsBox->AddSpacer(kColumnMargin);
 
   auto* topRow = new wxBoxSizer(wxHORIZONTAL);
   topRow->Add(4, 4);
@@ -162,12 +170,13 @@ void MainWindow::CreateControls() {
   topRow->Add(columnsBox, 1, wxEXPAND);
   topRow->Add(2, 2);
   auto* optionPanelSizer = new wxBoxSizer(wxVERTICAL);
-  optionPanelSizer->Add(topRow);
+  optionPanelSizer->Add(topRow, 0, wxEXPAND);
   optionPanelSizer->Add(4, 4);
   optionPanel->SetSizer(optionPanelSizer);
-  // The panel was made for smaller fonts than the toolkit's here: let it grow to its
-  // content rather than cut the columns short.
-  optionPanelSizer->SetSizeHints(optionPanel);
+  // The panel takes the size its content needs rather than the size it was made with, which
+  // would cut the columns short: the toolkit's fields here are taller than those it was
+  // drawn for.
+  optionPanel->SetMinSize(wxDefaultSize);
 
   m_progressGauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
                                 wxGA_HORIZONTAL | wxGA_SMOOTH);
@@ -179,7 +188,7 @@ void MainWindow::CreateControls() {
   // Appended text takes the default style, so the example starts neutral.
   m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
   m_editorCtrl->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-  m_editorCtrl->AppendText(cp1252::FromBytes(kExampleText));
+  AppendShownFromStart(*m_editorCtrl, cp1252::FromBytes(kExampleText));
   auto* editorPanelSizer = new wxBoxSizer(wxVERTICAL);
   editorPanelSizer->Add(m_editorCtrl, 1, wxEXPAND);
   m_editorPanel->SetSizer(editorPanelSizer);

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "toolkit_values.h"
+#include "window_placement.h"
 
 namespace {
 constexpr char kVersionText[] = "v2.029";
@@ -33,4 +34,5 @@ FrameAbout::FrameAbout()
 
   SetSizer(column);
   Centre(wxBOTH);
+  KeepCreatedPosition(*this);
 }

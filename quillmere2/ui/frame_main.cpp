@@ -8,6 +8,7 @@
 #include "config_file.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
+#include "window_placement.h"
 #include "wx_progress_gauge.h"
 #include "wx_text_surface.h"
 
@@ -53,6 +54,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   InstallAccelerators();
   Layout();
   Centre(wxBOTH);
+  KeepCreatedPosition(*this);
 }
 
 FrameMain::~FrameMain() { SaveConfiguration(CollectConfiguration(), kConfigFileName); }

@@ -22,7 +22,9 @@ void FrameMain::OnProcess(wxCommandEvent&) {
   std::string topListText;
   ProcessText(config, *m_progressGauge, m_lastWord, *m_mainTextSurface, topListText);
   // The whole text at once, shown or hidden, and without a change event. (SetLabel would
-  // leave a text control's text as it was on GTK.)
+  // leave a text control's text as it was on GTK.) GTK keeps the old marks when the new text
+  // equals the old one, so the list is emptied first.
+  m_topList->ChangeValue(wxString());
   m_topList->ChangeValue(cp1252::FromBytes(topListText));
 }
 

@@ -11,7 +11,9 @@
 #include "ids.h"
 #include "native_style.h"
 #include "option_section_builders.h"
+#include "original_font_size.h"
 #include "text_ctrl_custom.h"
+#include "text_start.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -25,6 +27,7 @@ wxToolBar* NewToolBar(wxWindow* parent, int id) {
   bar->SetBackgroundStyle(wxBG_STYLE_COLOUR);
   bar->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
   MakeCompact(bar);
+  UseOriginalFontSize(*bar);
   return bar;
 }
 
@@ -63,7 +66,7 @@ void FrameMain::BuildMainLayout() {
                                   kRichTextStyle, "text");
   // A multi-line control here has no length limit to lift (and refuses SetMaxLength).
   m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-  m_mainText->AppendText(UiText(0));
+  AppendShownFromStart(*m_mainText, UiText(0));
 
   m_topList = new TextCtrlCustom(false, this, this, wxID_ANY, wxString(), wxSize(150, -1),
                                  kRichTextStyle | wxBORDER_NONE, "text");
@@ -132,6 +135,9 @@ wxWindow* FrameMain::BuildFeaturePanel() {
       new wxPanel(this, ID_FEATURE_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
   panel->SetBackgroundStyle(wxBG_STYLE_COLOUR);
   panel->SetBackgroundColour(ToColour(HighlightScheme::WindowBackground));
+  // With the toolkit's larger font the top row would fold its last tools away at the
+  // window's narrowest.
+  UseOriginalFontSize(*panel);
   auto* left = new wxBoxSizer(wxVERTICAL);
   m_closeCheck = AddCheckBox(panel, left, ID_CLOSE_CHECK, ToColour(HighlightScheme::Close));
   m_distantCheck = AddCheckBox(panel, left, ID_DISTANT_CHECK, ToColour(HighlightScheme::Distant));

@@ -42,7 +42,7 @@ void MakeCompact(wxToolBar* bar) {
     gtk_style_context_add_provider_for_screen(
         gdk_screen_get_default(),
         NewStyle(".compact-bar, .compact-bar toolbar { padding: 0; }"
-                 ".compact-bar button { padding: 1px 2px; }"),
+                 ".compact-bar button { padding: 1px; }"),
         kPriority);
     return true;
   }();

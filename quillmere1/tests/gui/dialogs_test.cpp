@@ -1,8 +1,6 @@
 #include <string>
 #include <vector>
 
-#include <gtk/gtk.h>
-
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
@@ -60,14 +58,6 @@ class DialogsTest : public MainWindowTest {
     Window().GetEventHandler()->ProcessEvent(item);
   }
 };
-
-// Where the display shows the window, which is not always where the toolkit believes it is.
-wxPoint PositionOnDisplay(const wxWindow& window) {
-  int x = 0;
-  int y = 0;
-  gdk_window_get_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
-  return {x, y};
-}
 
 TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlacedAndEscapeClosesThem) {
   struct Case {

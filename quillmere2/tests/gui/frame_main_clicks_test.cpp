@@ -105,6 +105,20 @@ TEST_F(ClicksTest, AClickInTheTopListMarksItsWordAndLeavesTheListInPlace) {
   EXPECT_EQ(BackgroundAt(TopList(), line), WindowBackground);
 }
 
+TEST_F(ClicksTest, ProcessLeavesNoMarkInTheSameTopList) {
+  const long line = TopListLine("dartex").first;
+  m_person.ClickText(TopList(), line + 2);
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "dartex"; }));
+  ASSERT_EQ(BackgroundAt(TopList(), line), TopListMark);
+  const wxString listBefore = TopList().GetValue();
+
+  m_person.PressKey(Editor(), WXK_F5);
+  ASSERT_TRUE(YieldUntil([this] { return LastWord().empty(); }));
+
+  EXPECT_EQ(TopList().GetValue(), listBefore);
+  EXPECT_EQ(BackgroundAt(TopList(), line), WindowBackground);
+}
+
 TEST_F(ClicksTest, ACtrlClickPutsTheWordOnTheSkipListAndScrollsThePanelToItsTop) {
   const wxString skipBefore = SkipWordsCtrl().GetValue();
   const struct {

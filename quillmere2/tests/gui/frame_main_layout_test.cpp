@@ -56,9 +56,27 @@ TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
   EXPECT_EQ(window.GetSize(), wxSize(980, 730));
   EXPECT_NEAR(window.GetLeft() - screen.GetLeft(), screen.GetRight() - window.GetRight(), 1);
   EXPECT_NEAR(window.GetTop() - screen.GetTop(), screen.GetBottom() - window.GetBottom(), 1);
+  EXPECT_EQ(PositionOnDisplay(*m_frame), window.GetPosition());
   // At this width the three actions fit their bar, none folded away behind its arrow.
   const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
   EXPECT_GE(actions->GetSize().x, actions->GetBestSize().x);
+}
+
+TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
+  CreateFrame();
+  ShowFrame();
+  m_frame->SetSize(m_frame->GetMinSize());
+  YieldFor(std::chrono::milliseconds(300));
+  ASSERT_EQ(m_frame->GetSize().x, 900);
+  for (int id : {ID_TOOLBAR_SETTINGS, ID_TOOLBAR_ACTIONS, ID_TOOLBAR_TOP_LIST}) {
+    const wxToolBar* bar = ToolBar(m_frame, id);
+    EXPECT_GE(bar->GetSize().x, bar->GetBestSize().x) << id;
+    EXPECT_LE(bar->GetRect().GetRight(), m_frame->GetClientSize().x - 1) << id;
+  }
+  // A window manager's frame takes a few pixels of the 900 (2 under openbox), which the
+  // action bar, the one that stretches, must be able to spare.
+  const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
+  EXPECT_GE(actions->GetSize().x - actions->GetBestSize().x, 2);
 }
 
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {

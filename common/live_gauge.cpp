@@ -1,4 +1,4 @@
-#include "wx_progress_gauge.h"
+#include "live_gauge.h"
 
 #include <wx/gauge.h>
 
@@ -7,7 +7,7 @@
 #endif
 
 // A value left undrawn is drawn by the event loop as soon as the pass is over.
-void WxProgressGauge::SetValue(int value) {
+void LiveGauge::SetValue(int value) {
   m_gauge.SetValue(value);
   const auto now = std::chrono::steady_clock::now();
   if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) return;
@@ -16,7 +16,7 @@ void WxProgressGauge::SetValue(int value) {
   m_drawnAt = now;
 }
 
-void WxProgressGauge::Draw() {
+void LiveGauge::Draw() {
 #ifdef __WXGTK__
   // GTK sizes the filled part of the bar in the layout step of the event loop, which a long
   // pass holds up: lay the window out here, as that step would.

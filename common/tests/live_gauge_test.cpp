@@ -1,4 +1,4 @@
-#include "wx_progress_gauge.h"
+#include "live_gauge.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::string PixelsOnScreen(wxWindow& window) {
 
 // A long pass holds the event loop; the value it sets must still be drawn before it returns
 // to the loop.
-TEST(WxProgressGauge, AValueIsDrawnWithoutTheEventLoop) {
+TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "gauge", wxDefaultPosition, wxSize(400, 80));
   auto* gauge = new wxGauge(frame, wxID_ANY, 100, wxDefaultPosition, wxSize(300, 20));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -49,10 +49,10 @@ TEST(WxProgressGauge, AValueIsDrawnWithoutTheEventLoop) {
   ASSERT_TRUE(empty == PixelsOnScreen(*gauge));
 
   // Values as a long pass sets them, far enough apart in time to be drawn each.
-  WxProgressGauge progress(*gauge);
+  LiveGauge progress(*gauge);
   std::string previous = empty;
   for (int value : {80, 20, 50, 99, 0}) {
-    wxMilliSleep(WxProgressGauge::kRedrawInterval.count() + 5);
+    wxMilliSleep(LiveGauge::kRedrawInterval.count() + 5);
     progress.SetValue(value);
     const std::string drawn = PixelsOnScreen(*gauge);
     EXPECT_TRUE(drawn != previous) << "value " << value << " is not on the screen";

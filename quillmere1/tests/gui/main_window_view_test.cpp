@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <string>
+
+#include <wx/arrstr.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/uiaction.h>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+std::string Novel(const char* name) {
+  std::string text = ReadBytes(std::string(QM_SHARED_DIR "/corpus/") + name);
+  // Pasted text has single line feeds.
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+}  // namespace
+
+// Each of the 48 most used words of a novel on a screen line of its own, whole, inside the box,
+// at the window's first size and wider.
+TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
+  OpenShownWindow();
+  for (const char* novel : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
+    Editor().SetValue(cp1252::FromBytes(Novel(novel)));
+    PressProcess();
+    for (int width : {765, 1000, 1400}) {
+      Window().SetSize(width, 600);
+      YieldFor(std::chrono::milliseconds(300));  // the columns lay out their new text
+      const wxStaticBox& box =
+          *static_cast<wxStaticBoxSizer*>(Column(0).GetContainingSizer())->GetStaticBox();
+      int borderTop = 0;
+      int borderOther = 0;
+      box.GetBordersForSizer(&borderTop, &borderOther);
+      // The box's line is drawn along its edges; the columns start below its title.
+      wxRect inside = box.GetRect().Deflate(2);
+      inside.y = box.GetRect().y + borderTop;
+      inside.height = box.GetRect().GetBottom() - 2 - inside.y + 1;
+      int previousRight = inside.x;
+      for (int k = 0; k < 4; ++k) {
+        TopListTextCtrl& column = Column(k);
+        const std::string where =
+            std::string(novel) + " width " + std::to_string(width) + " column " + std::to_string(k);
+        const wxRect rect = column.GetRect();
+        EXPECT_TRUE(inside.Contains(rect)) << where;
+        EXPECT_GE(rect.x, previousRight) << where;
+        previousRight = rect.GetRight() + 1;
+        const wxArrayString lines = wxSplit(column.GetValue(), '\n', '\0');
+        ASSERT_EQ(lines.size(), 12u) << where;
+        int lineTop = -1;
+        for (int j = 0; j < 12; ++j) {
+          const wxString line = column.GetLineText(j);
+          EXPECT_EQ(line, lines[static_cast<size_t>(j)]) << where;
+          const wxPoint start = column.PositionToCoords(column.XYToPosition(0, j));
+          const wxPoint last =
+              column.PositionToCoords(column.XYToPosition(static_cast<long>(line.length()) - 1, j));
+          const int lastWidth = column.GetTextExtent(line.Last()).x;
+          EXPECT_EQ(last.y, start.y) << where << " line " << j << " wraps: " << line;
+          EXPECT_GT(start.y, lineTop) << where << " line " << j;
+          EXPECT_LE(last.x + lastWidth, column.GetClientSize().x)
+              << where << " line " << j << ": " << line;
+          EXPECT_LE(start.y + column.GetCharHeight(), column.GetClientSize().y)
+              << where << " line " << j;
+          lineTop = start.y;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, OpensWhereItAsksRunsAndClosesWithoutAToolkitWarning) {
+  StandardErrorCapture errors;
+  OpenShownWindow();
+  EXPECT_EQ(PositionOnDisplay(Window()), wxPoint(150, 50));
+  Editor().SetValue(cp1252::FromBytes(Novel("pride-and-prejudice.en.txt")));
+  PressProcess();
+  CloseWindow();
+  EXPECT_EQ(errors.Text(), "");
+}
+
+TEST_F(MainWindowTest, TheExampleTextIsSeenFromItsStart) {
+  OpenShownWindow();
+  EXPECT_EQ(Editor().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(Editor().PositionToCoords(0).y, 0);
+}
+
+TEST_F(MainWindowTest, TheFirstProcessAfterAPasteShowsTheTextFromItsStart) {
+  OpenShownWindow();
+  Editor().SetFocus();
+  ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
+  Editor().SelectAll();
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(
+      new wxTextDataObject(cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"))));
+  wxTheClipboard->Close();
+  Editor().Paste();
+  ASSERT_TRUE(YieldUntil([this] { return Editor().GetLastPosition() > 100000; }));
+  YieldFor(std::chrono::milliseconds(500));
+  ASSERT_GT(Editor().GetScrollPos(wxVERTICAL), 0) << "a paste shows where it ends";
+
+  PressProcess();
+  YieldFor(std::chrono::milliseconds(500));
+
+  EXPECT_EQ(Editor().GetScrollPos(wxVERTICAL), 0);
+  const int top = Editor().PositionToCoords(0).y;
+  EXPECT_GE(top, 0);
+  EXPECT_LT(top, Editor().GetCharHeight());
+}
