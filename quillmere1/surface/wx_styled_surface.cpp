@@ -6,6 +6,7 @@
 
 #include "cp1252.h"
 #include "gtk_text_buffer_of.h"
+#include "hide_for_repaint.h"
 
 namespace {
 
@@ -61,7 +62,13 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
   return FromTextAttr(attr, *m_control);
 }
 
-void WxStyledSurface::ShowControl(bool show) { m_control->Show(show); }
+void WxStyledSurface::ShowControl(bool show) {
+  if (show) {
+    m_control->Show(true);
+  } else {
+    HideForRepaint(*m_control);
+  }
+}
 
 // GTK does not scroll to a selection; the editor goes back to it all the same. Right after a
 // run has restyled a pasted text, GTK has not measured its lines again and scrolls by estimates

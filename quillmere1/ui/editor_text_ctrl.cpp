@@ -1,18 +1,18 @@
 #include "editor_text_ctrl.h"
 
+#include "character_position.h"
 #include "click_marking.h"
-#include "click_position.h"
 #include "main_window.h"
 #include "wx_progress_bar.h"
 #include "wx_styled_surface.h"
 
-wxBEGIN_EVENT_TABLE(EditorTextCtrl, wxTextCtrl)
+wxBEGIN_EVENT_TABLE(EditorTextCtrl, EditTextCtrl)
   EVT_LEFT_DOWN(EditorTextCtrl::OnEditorLeftDown)
 wxEND_EVENT_TABLE()
 
 EditorTextCtrl::EditorTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
                                std::string* markedWordRef, MainWindow* mainWindow)
-    : wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, size, style),
+    : EditTextCtrl(parent, id, wxEmptyString, size, style),
       m_markedWordRef(markedWordRef),
       m_mainWindow(mainWindow),
       m_surface(std::make_unique<WxStyledSurface>(this)) {}
@@ -25,10 +25,11 @@ StyledSurface& EditorTextCtrl::GetSurface() { return *m_surface; }
 void EditorTextCtrl::OnEditorLeftDown(wxMouseEvent& event) {
   // Where the control finds no character under the mouse the click marks nothing and
   // leaves the marking as it was.
-  if (const std::optional<int> position = ClickedPosition(*this, event.GetPosition())) {
+  if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
     WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
-    MarkClickedEditorWord(*m_markedWordRef, *m_surface, *position, parameters, gauge);
+    MarkClickedEditorWord(*m_markedWordRef, *m_surface, static_cast<int>(position), parameters,
+                          gauge);
   }
   // The toolkit still places the caret or starts a selection.
   event.Skip();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <wx/textctrl.h>
+#include "edit_text_ctrl.h"
 
 class MainWindow;
 class StyledSurface;
@@ -11,7 +11,7 @@ class WxStyledSurface;
 
 // The editor, which holds the text to analyse. A left click marks every occurrence of
 // the word under the mouse.
-class EditorTextCtrl : public wxTextCtrl {
+class EditorTextCtrl : public EditTextCtrl {
  public:
   EditorTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
                  std::string* markedWordRef, MainWindow* mainWindow);

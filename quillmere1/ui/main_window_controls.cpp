@@ -14,6 +14,7 @@
 #include "editor_text_ctrl.h"
 #include "example_text.h"
 #include "main_window.h"
+#include "number_field_filter.h"
 #include "original_font_size.h"
 #include "saturated_int.h"
 #include "text_start.h"
@@ -37,7 +38,7 @@ wxStaticText* NewLabel(wxWindow* parent, const char* text) {
 wxTextCtrl* NewNumberField(wxWindow* parent, int width, unsigned long maxLength) {
   auto* field =
       new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(width, 17));
-  field->SetMaxLength(maxLength);
+  LimitFieldLength(*field, static_cast<int>(maxLength));
   // The toolkit's fields here keep wide inner margins, which would hide part of a number
   // that fills the field: widen it until its longest number shows.
   const wxString longestNumber(wxUniChar('8'), maxLength);
@@ -199,16 +200,18 @@ void MainWindow::CreateControls() {
   windowSizer->Add(m_progressGauge, 0, wxEXPAND);
   SetSizer(windowSizer);
   Layout();
+  // The writer starts in the editor, where the example text's shortcuts work at once.
+  m_editorCtrl->SetFocus();
 }
 
 void MainWindow::FillParameterFields(const Parameters& parameters) {
-  m_minLettersText->SetValue(FormatNumber(parameters.m_minLetters));
-  m_intermediateNumberText->SetValue(FormatNumber(parameters.m_intermediateNumber));
-  m_intermediateDistanceText->SetValue(FormatNumber(parameters.m_intermediateDistance));
-  m_smallDistanceText->SetValue(FormatNumber(parameters.m_smallDistance));
+  ShowFieldValue(*m_minLettersText, FormatNumber(parameters.m_minLetters));
+  ShowFieldValue(*m_intermediateNumberText, FormatNumber(parameters.m_intermediateNumber));
+  ShowFieldValue(*m_intermediateDistanceText, FormatNumber(parameters.m_intermediateDistance));
+  ShowFieldValue(*m_smallDistanceText, FormatNumber(parameters.m_smallDistance));
   m_sameBeginningCheckBox->SetValue(parameters.m_sameBeginningActive == 1);
-  m_sameBeginningLettersText->SetValue(FormatNumber(parameters.m_sameBeginningLetters));
-  m_sameBeginningPercentText->SetValue(FormatNumber(parameters.m_sameBeginningPercent));
+  ShowFieldValue(*m_sameBeginningLettersText, FormatNumber(parameters.m_sameBeginningLetters));
+  ShowFieldValue(*m_sameBeginningPercentText, FormatNumber(parameters.m_sameBeginningPercent));
   m_forgetListText->SetValue(cp1252::FromBytes(parameters.m_wordsToForget));
 }
 

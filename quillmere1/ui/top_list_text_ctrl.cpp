@@ -1,30 +1,31 @@
 #include "top_list_text_ctrl.h"
 
+#include "character_position.h"
 #include "click_marking.h"
-#include "click_position.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "main_window.h"
 #include "wx_progress_bar.h"
 
-wxBEGIN_EVENT_TABLE(TopListTextCtrl, wxTextCtrl)
+wxBEGIN_EVENT_TABLE(TopListTextCtrl, EditTextCtrl)
   EVT_LEFT_DOWN(TopListTextCtrl::OnColumnLeftDown)
 wxEND_EVENT_TABLE()
 
 TopListTextCtrl::TopListTextCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
                                  std::string* markedWordRef, MainWindow* mainWindow)
-    : wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, size, style),
+    : EditTextCtrl(parent, id, wxEmptyString, size, style),
       m_markedWordRef(markedWordRef),
       m_mainWindow(mainWindow) {}
 
 void TopListTextCtrl::OnColumnLeftDown(wxMouseEvent& event) {
   // Where the control finds no character under the mouse the click marks nothing and
   // leaves the marking as it was.
-  if (const std::optional<int> position = ClickedPosition(*this, event.GetPosition())) {
+  if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
     WxProgressBar gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedColumnWord(*m_markedWordRef, cp1252::ToBytes(GetValue()),
-                          m_mainWindow->GetEditor()->GetSurface(), *position, parameters, gauge);
+                          m_mainWindow->GetEditor()->GetSurface(), static_cast<int>(position),
+                          parameters, gauge);
   }
   // The toolkit still places the caret or starts a selection.
   event.Skip();

@@ -3,7 +3,7 @@
 #include <wx/textctrl.h>
 
 #ifdef __WXGTK__
-#include "gtk_text_buffer_of.h"
+#include "text_buffer_signals.h"
 
 namespace {
 
@@ -17,20 +17,14 @@ void OnTagChanged(GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, gpoin
 
 }  // namespace
 
-ControlChangeWatch::ControlChangeWatch(wxTextCtrl& control) {
-  GtkTextBuffer* buffer = GtkTextBufferOf(control);
-  // Held, so that the watch can always let go of it, even after the control is gone.
-  g_object_ref(buffer);
-  m_buffer = buffer;
-  g_signal_connect(buffer, "changed", G_CALLBACK(OnBufferChanged), this);
-  g_signal_connect(buffer, "apply-tag", G_CALLBACK(OnTagChanged), this);
-  g_signal_connect(buffer, "remove-tag", G_CALLBACK(OnTagChanged), this);
+ControlChangeWatch::ControlChangeWatch(wxTextCtrl& control)
+    : m_signals(std::make_unique<TextBufferSignals>(control, this)) {
+  m_signals->Connect("changed", G_CALLBACK(OnBufferChanged));
+  m_signals->Connect("apply-tag", G_CALLBACK(OnTagChanged));
+  m_signals->Connect("remove-tag", G_CALLBACK(OnTagChanged));
 }
 
-ControlChangeWatch::~ControlChangeWatch() {
-  g_signal_handlers_disconnect_by_data(m_buffer, this);
-  g_object_unref(m_buffer);
-}
+ControlChangeWatch::~ControlChangeWatch() = default;
 
 #else
 

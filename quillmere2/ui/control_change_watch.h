@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class TextBufferSignals;
 class wxTextCtrl;
 
 // Notices every change of a rich text control's text or colours that does not come from its
@@ -33,7 +36,7 @@ class ControlChangeWatch {
   }
 
  private:
-  void* m_buffer = nullptr;
+  std::unique_ptr<TextBufferSignals> m_signals;
   bool m_noticed = true;
   bool m_paused = false;
 };

@@ -55,6 +55,8 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   Layout();
   Centre(wxBOTH);
   KeepCreatedPosition(*this);
+  // The writer starts in the editor, where the welcome text's shortcuts work at once.
+  m_mainText->SetFocus();
 }
 
 FrameMain::~FrameMain() { SaveConfiguration(CollectConfiguration(), kConfigFileName); }

@@ -7,6 +7,7 @@
 #include "configuration.h"
 #include "cp1252.h"
 #include "frame_main.h"
+#include "number_field_filter.h"
 #include "saturated_int.h"
 
 namespace {
@@ -29,8 +30,10 @@ WordList ReadList(const wxTextCtrl* field, const char* separator) {
 // Only 1 means on: any other number read from a file leaves the switch off.
 void ShowSwitch(wxCheckBox* box, int value) { box->SetValue(value == 1); }
 
-// The character limit of a field restrains typing only; a value written here shows whole.
-void ShowNumber(wxTextCtrl* field, int value) { field->SetValue(wxString::Format("%d", value)); }
+// The character limit of a field restrains the user only; a value written here shows whole.
+void ShowNumber(wxTextCtrl* field, int value) {
+  ShowFieldValue(*field, wxString::Format("%d", value));
+}
 
 void ShowList(wxTextCtrl* field, const WordList& list, const char* separator) {
   field->SetValue(cp1252::FromBytes(JoinList(list, separator)));

@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "art.h"
-#include "character_limit.h"
 #include "native_style.h"
+#include "number_field_filter.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -71,7 +71,7 @@ wxStaticText* AddStaticText(wxWindow* parent, wxSizer* sizer, int textId) {
 wxTextCtrl* AddNumberField(wxSizer* sizer, wxWindow* parent, int characters) {
   auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition,
                                wxSize(8 * characters + 8, 17), 0, wxDefaultValidator, "text");
-  LimitTypedCharacters(field, characters);
+  LimitFieldLength(*field, characters);
   MakeCompact(field);
   sizer->Add(field, 0, 0, 0);
   return field;

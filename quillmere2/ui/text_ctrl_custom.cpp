@@ -3,47 +3,28 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include "character_position.h"
 #include "frame_main.h"
 #include "ids.h"
 #include "toolkit_values.h"
 
-wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
+wxBEGIN_EVENT_TABLE(TextCtrlCustom, EditTextCtrl)
   EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)
   EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
   EVT_MENU(ID_ADD_SKIP, TextCtrlCustom::OnMenuAddSkip)
   EVT_MENU(ID_TOGGLE_HIDDEN, TextCtrlCustom::OnMenuToggleHidden)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-// The position of the character under a point of the control, or -1 when the toolkit cannot
-// tell one. GTK's hit test gives the character boundary nearest to the point, which in the
-// right half of a character is the boundary after it: the click is meant for the character.
-long PositionAt(const wxTextCtrl& control, const wxPoint& point) {
-  long position = -1;
-  if (control.HitTest(point, &position) == wxTE_HT_UNKNOWN) return -1;
-  if (position > 0) {
-    const wxPoint boundary = control.PositionToCoords(position);
-    const bool sameLine = control.PositionToCoords(position - 1).y == boundary.y;
-    if (sameLine && point.x < boundary.x) return position - 1;
-  }
-  return position;
-}
-
-}  // namespace
-
 TextCtrlCustom::TextCtrlCustom(bool isMain, FrameMain* owner, wxWindow* parent, wxWindowID id,
                                const wxString& value, const wxSize& size, long style,
                                const wxString& name)
-    : wxTextCtrl(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name),
-      m_isMain(isMain),
-      m_owner(owner) {
+    : EditTextCtrl(parent, id, value, size, style, name), m_isMain(isMain), m_owner(owner) {
   BuildContextMenu();
 }
 
 TextCtrlCustom::~TextCtrlCustom() { delete m_contextMenu; }
 
-// The standard edit items are carried out by the base control's own handlers.
+// The standard edit items are carried out by the base controls' own handlers.
 void TextCtrlCustom::BuildContextMenu() {
   m_contextMenu = new wxMenu;
   if (m_isMain) {
@@ -64,7 +45,7 @@ void TextCtrlCustom::BuildContextMenu() {
 
 // The word action runs to its end, repaint included, before the toolkit places the caret.
 void TextCtrlCustom::OnLeftDown(wxMouseEvent& event) {
-  const long position = PositionAt(*this, event.GetPosition());
+  const long position = CharacterPositionAt(*this, event.GetPosition());
   if (position >= 0) {
     if (m_isMain) {
       m_owner->OnWordClick(position, event.ControlDown(), event.AltDown());
@@ -76,9 +57,12 @@ void TextCtrlCustom::OnLeftDown(wxMouseEvent& event) {
 }
 
 // Not skipped, so the toolkit's own menu never shows; the menu items act on the word under
-// the mouse where the menu was opened, not on the caret's word.
+// the mouse where the menu was opened, not on the caret's word. A menu opened from the
+// keyboard has no mouse position: it acts on the caret's word.
 void TextCtrlCustom::OnContextMenu(wxContextMenuEvent& event) {
-  m_menuPosition = PositionAt(*this, ScreenToClient(event.GetPosition()));
+  const wxPoint point = event.GetPosition();
+  m_menuPosition = point == wxDefaultPosition ? GetInsertionPoint()
+                                              : CharacterPositionAt(*this, ScreenToClient(point));
   PopupMenu(m_contextMenu);
 }
 

@@ -6,6 +6,7 @@
 
 #include "control_colours.h"
 #include "cp1252.h"
+#include "hide_for_repaint.h"
 #include "toolkit_values.h"
 
 WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
@@ -23,7 +24,7 @@ std::string WxTextSurface::GetText() {
 void WxTextSurface::PaintBackground(int from, int to, Rgb colour) {
   CatchUp();
   m_colours.Paint(from, to, colour);
-  if (m_control.IsShown()) FlushToControl();
+  if (IsShown()) FlushToControl();
 }
 
 Rgb WxTextSurface::GetBackground(int position) {
@@ -41,17 +42,18 @@ void WxTextSurface::SetScrollPos(int position) {
 // reach the window only through the focused control: the focus comes back with the control.
 void WxTextSurface::Show(bool show) {
   if (show) {
+    m_paintsWait = false;
     FlushToControl();
     m_control.Show(true);
     if (m_hadFocus) m_control.SetFocus();
     m_hadFocus = false;
   } else {
     m_hadFocus = m_hadFocus || m_control.HasFocus();
-    m_control.Show(false);
+    m_paintsWait = !HideForRepaint(m_control);
   }
 }
 
-bool WxTextSurface::IsShown() { return m_control.IsShown(); }
+bool WxTextSurface::IsShown() { return m_control.IsShown() && !m_paintsWait; }
 
 void WxTextSurface::SetSelection(int from, int to) {
   m_control.SetSelection(from, to);

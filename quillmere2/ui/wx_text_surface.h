@@ -43,4 +43,6 @@ class WxTextSurface : public TextSurface {
   ColourShadow m_colours;
   // The control was hidden while it had the keyboard focus.
   bool m_hadFocus = false;
+  // Hidden for a repaint while the control stays on screen: the paints wait all the same.
+  bool m_paintsWait = false;
 };

@@ -5,6 +5,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
+
 #include "cp1252.h"
 #include "example_text.h"
 #include "main_window_fixture.h"
@@ -46,6 +48,41 @@ class RecordingLog : public wxLog {
     messages.push_back(msg);
   }
 };
+
+// The context menu GTK shows for a text control: a window of its own, found by the control
+// it belongs to.
+GtkWidget* ShownMenuOf(wxTextCtrl& control) {
+  GtkWidget* view = gtk_bin_get_child(GTK_BIN(control.GetHandle()));
+  GtkWidget* shown = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* window = windows; window != nullptr; window = window->next) {
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window->data));
+    if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_visible(child) &&
+        gtk_menu_get_attach_widget(GTK_MENU(child)) == view) {
+      shown = child;
+    }
+  }
+  g_list_free(windows);
+  return shown;
+}
+
+// Each item of a menu as "label" or "(label)" when greyed; separators as "-".
+std::vector<std::string> MenuItems(GtkWidget* menu) {
+  std::vector<std::string> items;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+  for (GList* child = children; child != nullptr; child = child->next) {
+    GtkWidget* item = GTK_WIDGET(child->data);
+    if (GTK_IS_SEPARATOR_MENU_ITEM(item)) {
+      items.push_back("-");
+      continue;
+    }
+    const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+    const std::string text = label != nullptr ? label : "";
+    items.push_back(gtk_widget_get_sensitive(item) ? text : "(" + text + ")");
+  }
+  g_list_free(children);
+  return items;
+}
 
 }  // namespace
 
@@ -233,4 +270,30 @@ TEST_F(MainWindowTest, DonateOpensNoBoxWhenNoBrowserCanBeStarted) {
 
   EXPECT_TRUE(log->messages.empty()) << log->messages.front();
   delete wxLog::SetActiveTarget(previous);
+}
+
+// The editor shows the toolkit's own context menu, which here gets Undo and Redo on top.
+TEST_F(MainWindowTest, TheEditorsContextMenuUndoesAndRedoes) {
+  OpenShownWindow();
+  Editor().ChangeValue("one two");
+  Editor().SetFocus();
+  Editor().SetInsertionPointEnd();
+  wxUIActionSimulator input;
+  input.MouseMove(Editor().GetScreenRect().GetPosition() + wxPoint(40, 40));
+  YieldFor(std::chrono::milliseconds(100));
+  input.Text(" three");
+  ASSERT_TRUE(YieldUntil([this] { return Editor().GetValue() == "one two three"; }));
+
+  input.MouseClick(wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(YieldUntil([this] { return ShownMenuOf(Editor()) != nullptr; }));
+  const std::vector<std::string> items = MenuItems(ShownMenuOf(Editor()));
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
+            (std::vector<std::string>{"_Undo", "(_Redo)", "-"}));
+
+  input.Char(WXK_DOWN);
+  input.Char(WXK_RETURN);
+  EXPECT_TRUE(YieldUntil([this] { return Editor().GetValue() == "one two"; }))
+      << Editor().GetValue();
+  EXPECT_TRUE(Editor().CanRedo());
 }

@@ -243,4 +243,19 @@ TEST_F(ClicksTest, TheContextMenuActsOnTheWordWhereItWasOpened) {
   EXPECT_TRUE(ColourHidden(HighlightKind::Close) == BackgroundAt(Editor(), kMaison));
 }
 
+// Opened with Shift+F10, the menu has no mouse position: it acts on the word at the caret,
+// not on the word under the pointer nor on the first word of the text.
+TEST_F(ClicksTest, TheContextMenuFromTheKeyboardActsOnTheWordAtTheCaret) {
+  Editor().SetInsertionPoint(kFirstFiller + 1);
+  wxUIActionSimulator keyboard;
+  keyboard.MouseMove(
+      Editor().ClientToScreen(Editor().PositionToCoords(kFirstFiller + 60) + wxPoint(2, 6)));
+  YieldFor(std::chrono::milliseconds(100));
+  MenuChooser chooser(1);
+  chooser.StartOnce(700);
+  keyboard.Char(WXK_F10, wxMOD_SHIFT);
+  EXPECT_TRUE(YieldUntil([this] { return SkipWordsCtrl().GetValue().EndsWith(" bartex"); }))
+      << SkipWordsCtrl().GetValue();
+}
+
 }  // namespace

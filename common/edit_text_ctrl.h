@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/textctrl.h>
+
+class TextBufferEdits;
+
+// A multi-line text control that edits as the original platform's rich edit control does:
+// one line feed per line break whatever way a text comes in, undo and redo of the user's
+// edits (also CTRL+Z, CTRL+Y and CTRL+SHIFT+Z), and the standard Delete and Select All
+// commands. The editors and the lists of both editions derive from it.
+class EditTextCtrl : public wxTextCtrl {
+ public:
+  EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxSize& size,
+               long style, const wxString& name = wxASCII_STR(wxTextCtrlNameStr));
+  ~EditTextCtrl() override;
+
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  void Undo() override;
+  void Redo() override;
+
+ private:
+  void MoveCaret(long position);
+  void OnEditKey(wxKeyEvent& event);
+  void OnDelete(wxCommandEvent& event);
+  void OnSelectAll(wxCommandEvent& event);
+  void OnUpdateDelete(wxUpdateUIEvent& event);
+  void OnUpdateSelectAll(wxUpdateUIEvent& event);
+
+  std::unique_ptr<TextBufferEdits> m_edits;
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,127 @@
+#include "text_buffer_edits.h"
+
+#include <string>
+
+#include "line_ends.h"
+#include "text_buffer_signals.h"
+
+namespace {
+
+TextBufferEdits& EditsOf(gpointer data) { return *static_cast<TextBufferEdits*>(data); }
+
+void OnBeginUserAction(GtkTextBuffer*, gpointer edits) { EditsOf(edits).BeginUserAction(); }
+
+void OnEndUserAction(GtkTextBuffer*, gpointer edits) { EditsOf(edits).EndUserAction(); }
+
+// Runs before the buffer inserts: a text with CR is put in again with line feeds instead,
+// which comes back here without them.
+void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* location, gchar* text, gint length,
+                  gpointer edits) {
+  const std::string inserted(text, static_cast<std::size_t>(length));
+  if (inserted.find('\r') != std::string::npos) {
+    const std::string fixed = WithLineFeeds(inserted);
+    g_signal_stop_emission_by_name(buffer, "insert-text");
+    gtk_text_buffer_insert(buffer, location, fixed.data(), static_cast<gint>(fixed.size()));
+    return;
+  }
+  if (!EditsOf(edits).Records()) {
+    EditsOf(edits).ForgetHistory();
+    return;
+  }
+  EditsOf(edits).Record({true, gtk_text_iter_get_offset(location),
+                         static_cast<int>(g_utf8_strlen(text, length)), inserted});
+}
+
+// Runs before the buffer deletes, while the text is still there to keep.
+void OnDeleteRange(GtkTextBuffer* buffer, GtkTextIter* start, GtkTextIter* end, gpointer edits) {
+  if (!EditsOf(edits).Records()) {
+    EditsOf(edits).ForgetHistory();
+    return;
+  }
+  gchar* text = gtk_text_buffer_get_text(buffer, start, end, TRUE);
+  const int from = gtk_text_iter_get_offset(start);
+  EditsOf(edits).Record({false, from, gtk_text_iter_get_offset(end) - from, text});
+  g_free(text);
+}
+
+}  // namespace
+
+TextBufferEdits::TextBufferEdits(wxTextCtrl& control)
+    : m_signals(std::make_unique<TextBufferSignals>(control, this)) {
+  m_signals->Connect("begin-user-action", G_CALLBACK(OnBeginUserAction));
+  m_signals->Connect("end-user-action", G_CALLBACK(OnEndUserAction));
+  m_signals->Connect("insert-text", G_CALLBACK(OnInsertText));
+  m_signals->Connect("delete-range", G_CALLBACK(OnDeleteRange));
+}
+
+TextBufferEdits::~TextBufferEdits() = default;
+
+void TextBufferEdits::EndUserAction() {
+  if (m_userActionDepth == 0 || --m_userActionDepth > 0) return;
+  m_history.Add(std::move(m_step));
+  m_step.clear();
+}
+
+void TextBufferEdits::Record(TextEdit edit) { m_step.push_back(std::move(edit)); }
+
+void TextBufferEdits::ForgetHistory() {
+  if (m_replaying) return;
+  m_history.Clear();
+  m_step.clear();
+}
+
+long TextBufferEdits::Undo() {
+  const EditStep step = m_history.TakeUndo();
+  if (step.empty()) return -1;
+  long caret = 0;
+  m_replaying = true;
+  for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
+    if (edit->inserted) {
+      Delete(edit->position, edit->length);
+      caret = edit->position;
+    } else {
+      Insert(edit->position, edit->text);
+      caret = edit->position + edit->length;
+    }
+  }
+  m_replaying = false;
+  return caret;
+}
+
+long TextBufferEdits::Redo() {
+  const EditStep step = m_history.TakeRedo();
+  if (step.empty()) return -1;
+  long caret = 0;
+  m_replaying = true;
+  for (const TextEdit& edit : step) {
+    if (edit.inserted) {
+      Insert(edit.position, edit.text);
+      caret = edit.position + edit.length;
+    } else {
+      Delete(edit.position, edit.length);
+      caret = edit.position;
+    }
+  }
+  m_replaying = false;
+  return caret;
+}
+
+void TextBufferEdits::DeleteSelection() {
+  gtk_text_buffer_delete_selection(m_signals->Buffer(), TRUE, TRUE);
+}
+
+void TextBufferEdits::Insert(int position, const std::string& text) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
+  GtkTextIter at;
+  gtk_text_buffer_get_iter_at_offset(buffer, &at, position);
+  gtk_text_buffer_insert(buffer, &at, text.data(), static_cast<gint>(text.size()));
+}
+
+void TextBufferEdits::Delete(int position, int length) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
+  GtkTextIter from;
+  GtkTextIter to;
+  gtk_text_buffer_get_iter_at_offset(buffer, &from, position);
+  gtk_text_buffer_get_iter_at_offset(buffer, &to, position + length);
+  gtk_text_buffer_delete(buffer, &from, &to);
+}

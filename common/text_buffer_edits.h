@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "undo_history.h"
+
+class TextBufferSignals;
+class wxTextCtrl;
+
+// What the original platform's rich edit control does for itself and GTK's text buffer does
+// not: every text that enters the control keeps one line feed per line break, and the user's
+// edits (typing, paste, cut, delete, drag and drop: GTK's user actions) can be undone and
+// redone. Painting is no edit and never enters the history; a text the program sets starts a
+// fresh one.
+class TextBufferEdits {
+ public:
+  explicit TextBufferEdits(wxTextCtrl& control);
+  ~TextBufferEdits();
+  TextBufferEdits(const TextBufferEdits&) = delete;
+  TextBufferEdits& operator=(const TextBufferEdits&) = delete;
+
+  bool CanUndo() const { return m_history.CanUndo(); }
+  bool CanRedo() const { return m_history.CanRedo(); }
+  // Each returns the position where the caret belongs afterwards, or -1 when there was
+  // nothing to undo or redo.
+  long Undo();
+  long Redo();
+  // Deletes the selection as the user's Delete key does.
+  void DeleteSelection();
+
+  // Called by the buffer's signals.
+  void BeginUserAction() { ++m_userActionDepth; }
+  void EndUserAction();
+  void Record(TextEdit edit);
+  // Whether an edit is worth reading for the history; the program's own texts are not.
+  bool Records() const { return m_userActionDepth > 0 && !m_replaying; }
+  void ForgetHistory();
+
+ private:
+  void Insert(int position, const std::string& text);
+  void Delete(int position, int length);
+
+  std::unique_ptr<TextBufferSignals> m_signals;
+  UndoHistory m_history;
+  EditStep m_step;  // the user action under way
+  int m_userActionDepth = 0;
+  bool m_replaying = false;  // an undo or redo is changing the text
+};

@@ -1,0 +1,57 @@
+// The editing cases of both editions, on the second edition's main window.
+#include <memory>
+
+#include "control_colours.h"
+#include "cp1252.h"
+#include "editing_cases.h"
+#include "expect_dialog.h"
+#include "text_ctrl_custom.h"
+#include "window_in_use_fixture.h"
+
+namespace {
+
+class SecondEditionWindow : public EditingWindow, private WindowInUseTest {
+ public:
+  SecondEditionWindow() {
+    CreateFrame();
+    ShowFrame();
+  }
+  ~SecondEditionWindow() override { TearDown(); }
+
+  wxTextCtrl& Editor() override { return MainText(); }
+  wxTextCtrl& TwoCharacterField() override { return SkipNbLettersMinCtrl(); }
+  std::string MarkedWord() override { return LastWord(); }
+
+  std::string Process() override {
+    PressProcess(std::chrono::seconds(60));
+    ShownMessage stats;
+    wxTEST_DIALOG(
+        {
+          m_person.PressKey(MainText(), WXK_F7);
+          YieldUntil([&] { return stats.times > 0; });
+        },
+        ExpectMessage(stats));
+    return cp1252::ToBytes(TopList().GetValue() + "\n" + stats.message);
+  }
+
+  std::string ShownStyles() override {
+    std::string shown;
+    ReadControlColours(MainText(), [&](int from, int to, Rgb colour) {
+      for (int position = from; position < to; ++position) {
+        shown +=
+            {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+      }
+    });
+    return shown;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(SecondEdition, EditingTest,
+                         testing::Values(Edition{"SecondEdition", [] {
+                                                   return std::make_unique<SecondEditionWindow>();
+                                                 }}));

@@ -1,0 +1,363 @@
+// What a writer does in either edition's editor and fields, with real keys and mouse.
+#include "editing_cases.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <wx/clipbrd.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "cp1252.h"
+#include "gui_test.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Two clicks closer than this would make a double click.
+constexpr auto kDoubleClickTime = 600ms;
+constexpr auto kNovelTimeout = std::chrono::seconds(60);
+
+// A point inside the character at a position: `part` 0.25 is its left part, 0.75 its right.
+wxPoint PointIn(const wxTextCtrl& control, long position, double part) {
+  const wxPoint corner = control.PositionToCoords(position);
+  const wxPoint next = control.PositionToCoords(position + 1);
+  const int width = next.y == corner.y && next.x > corner.x ? next.x - corner.x : 4;
+  return control.ClientToScreen(corner + wxPoint(static_cast<int>(width * part), 6));
+}
+
+// Puts a text on the clipboard, or on the primary selection that a middle click pastes.
+void OfferText(const std::string& bytes, bool primary = false) {
+  wxTheClipboard->UsePrimarySelection(primary);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject(cp1252::FromBytes(bytes)));
+  wxTheClipboard->Close();
+  wxTheClipboard->UsePrimarySelection(false);
+}
+
+// Keys and clicks as a person gives them. With no window manager keys go to the window
+// under the pointer, so keys are given with the pointer over the control.
+class Hands {
+ public:
+  void Keys(wxWindow& over, int key, int modifiers = wxMOD_NONE) {
+    PointAt(over.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    m_input.Char(key, modifiers);
+    YieldFor(100ms);
+  }
+  void Type(wxWindow& over, const char* text) {
+    PointAt(over.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    m_input.Text(text);
+    YieldFor(100ms);
+  }
+  void Click(const wxPoint& screenPoint, int button = wxMOUSE_BTN_LEFT) {
+    WaitOutDoubleClick();
+    PointAt(screenPoint);
+    m_input.MouseClick(button);
+    Clicked();
+  }
+  void ShiftClick(const wxPoint& screenPoint) {
+    WaitOutDoubleClick();
+    PointAt(screenPoint);
+    m_input.KeyDown(WXK_SHIFT);
+    m_input.MouseClick();
+    m_input.KeyUp(WXK_SHIFT);
+    Clicked();
+  }
+  void DoubleClick(const wxPoint& screenPoint) {
+    WaitOutDoubleClick();
+    PointAt(screenPoint);
+    m_input.MouseDblClick();
+    Clicked();
+  }
+  void Drag(const wxPoint& from, const wxPoint& to) {
+    WaitOutDoubleClick();
+    PointAt(from);
+    m_input.MouseDown();
+    YieldFor(100ms);
+    // In steps, as a hand moves.
+    for (int step = 1; step <= 5; ++step) PointAt(from + (to - from) * step / 5);
+    m_input.MouseUp();
+    Clicked();
+  }
+
+ private:
+  void PointAt(const wxPoint& screenPoint) {
+    m_input.MouseMove(screenPoint);
+    YieldFor(50ms);
+  }
+  void WaitOutDoubleClick() {
+    const auto wait = m_lastClick + kDoubleClickTime - std::chrono::steady_clock::now();
+    if (wait > 0ms) YieldFor(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+  }
+  void Clicked() {
+    YieldFor(100ms);
+    m_lastClick = std::chrono::steady_clock::now();
+  }
+
+  wxUIActionSimulator m_input;
+  std::chrono::steady_clock::time_point m_lastClick{};
+};
+
+// Gives the editor a text as the program sets one and waits until it is laid out: hit tests
+// go wrong before.
+void SetEditorText(wxTextCtrl& editor, const std::string& text) {
+  editor.ChangeValue(cp1252::FromBytes(text));
+  editor.SetFocus();
+  YieldFor(300ms);
+}
+
+std::string Text(wxTextCtrl& control) { return cp1252::ToBytes(control.GetValue()); }
+
+std::pair<long, long> Selection(wxTextCtrl& control) {
+  long from = 0;
+  long to = 0;
+  control.GetSelection(&from, &to);
+  return {from, to};
+}
+
+bool Enabled(wxTextCtrl& control, int commandId) {
+  wxUpdateUIEvent update(commandId);
+  update.SetEventObject(&control);
+  control.GetEventHandler()->ProcessEvent(update);
+  return update.GetSetEnabled() && update.GetEnabled();
+}
+
+void Command(wxTextCtrl& control, int commandId) {
+  wxCommandEvent command(wxEVT_MENU, commandId);
+  command.SetEventObject(&control);
+  control.GetEventHandler()->ProcessEvent(command);
+}
+
+// The first position where two long texts differ, for a readable failure.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  const auto [in, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (in == a.end() && a.size() == b.size()) return "none";
+  return "at byte " + std::to_string(in - a.begin()) + " of " + std::to_string(a.size()) + " and " +
+         std::to_string(b.size());
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
+}  // namespace
+
+void EditingTest::SetUp() { m_window = GetParam().open(); }
+
+// The toolkit keeps what the test offered until the clipboard is cleared, which it does not do
+// at exit for the primary selection.
+void EditingTest::TearDown() {
+  m_window.reset();
+  for (bool primary : {true, false}) {
+    wxTheClipboard->UsePrimarySelection(primary);
+    wxTheClipboard->Clear();
+  }
+}
+
+TEST_P(EditingTest, TheKeyboardFocusStartsInTheEditor) {
+  EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &Editor(); }));
+}
+
+TEST_P(EditingTest, MouseSelectionStartingOnAWordSelectsAndMarksIt) {
+  SetEditorText(Editor(), "alpha beta gamma\ndelta beta epsilon\nzeta");
+  Hands hands;
+
+  // A drag from inside "beta" to the second line.
+  hands.Drag(PointIn(Editor(), 7, 0.25), PointIn(Editor(), 24, 0.25));
+  EXPECT_TRUE(YieldUntil([this] { return Window().MarkedWord() == "beta"; }))
+      << Window().MarkedWord();
+  EXPECT_EQ(Selection(Editor()), std::make_pair(7L, 24L));
+
+  hands.DoubleClick(PointIn(Editor(), 13, 0.25));
+  EXPECT_TRUE(YieldUntil([this] { return Window().MarkedWord() == "gamma"; }));
+  EXPECT_EQ(Selection(Editor()), std::make_pair(11L, 16L));
+
+  hands.Click(PointIn(Editor(), 2, 0.25));
+  hands.ShiftClick(PointIn(Editor(), 30, 0.25));
+  EXPECT_EQ(Selection(Editor()), std::make_pair(2L, 30L));
+}
+
+// The right half of a word's last letter, whatever follows: a blank, a comma, a line end.
+TEST_P(EditingTest, AClickOnTheRightHalfOfALetterIsMeantForThatLetter) {
+  SetEditorText(Editor(), "alpha beta, gamma\ndelta");
+  Hands hands;
+  const struct {
+    long lastLetter;
+    const char* word;
+  } cases[] = {{4, "alpha"}, {9, "beta"}, {16, "gamma"}};
+  for (const auto& c : cases) {
+    hands.Click(PointIn(Editor(), c.lastLetter, 0.75));
+    EXPECT_TRUE(YieldUntil([&] { return Window().MarkedWord() == c.word; }))
+        << c.word << " marked " << Window().MarkedWord();
+  }
+}
+
+TEST_P(EditingTest, TheKeysUndoAndRedoTyping) {
+  SetEditorText(Editor(), "one two");
+  Editor().SetInsertionPointEnd();
+  EXPECT_FALSE(Editor().CanUndo());
+  Hands hands;
+  hands.Type(Editor(), " three");
+  ASSERT_TRUE(YieldUntil([this] { return Text(Editor()) == "one two three"; }));
+  EXPECT_TRUE(Editor().CanUndo());
+
+  const struct {
+    int key;
+    int modifiers;
+    const char* text;
+  } steps[] = {{'Z', wxMOD_CONTROL, "one two"},
+               {'Y', wxMOD_CONTROL, "one two three"},
+               {'Z', wxMOD_CONTROL, "one two"},
+               {'Z', wxMOD_CONTROL | wxMOD_SHIFT, "one two three"}};
+  for (const auto& step : steps) {
+    hands.Keys(Editor(), step.key, step.modifiers);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == step.text; }))
+        << "expected \"" << step.text << "\", shows \"" << Text(Editor()) << "\"";
+  }
+  EXPECT_TRUE(Editor().CanUndo());
+  EXPECT_FALSE(Editor().CanRedo());
+
+  // A text the program sets starts afresh.
+  Editor().ChangeValue("new");
+  EXPECT_FALSE(Editor().CanUndo());
+  EXPECT_FALSE(Editor().CanRedo());
+}
+
+// Painting is the program's, not an edit: undoing a paste takes back the pasted text alone,
+// and every other position keeps what the analysis and the click painted.
+TEST_P(EditingTest, UndoTakesBackAPasteAndLeavesThePaintingElsewhere) {
+  const std::string text = "word word word\nother text here word other text\n";
+  SetEditorText(Editor(), text);
+  Window().Process();
+  Hands hands;
+  hands.Click(PointIn(Editor(), 16, 0.25));
+  ASSERT_TRUE(YieldUntil([this] { return Window().MarkedWord() == "other"; }));
+  EXPECT_FALSE(Editor().CanUndo());
+  const std::string painted = Window().ShownStyles();
+
+  OfferText("pasted ");
+  Editor().SetInsertionPoint(5);
+  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([&] {
+    return Text(Editor()) == "word pasted word word\n" + text.substr(15);
+  })) << Text(Editor());
+  EXPECT_TRUE(Editor().CanUndo());
+
+  Editor().Undo();
+  EXPECT_EQ(Text(Editor()), text);
+  EXPECT_TRUE(Window().ShownStyles() == painted)
+      << "first difference " << FirstDifference(Window().ShownStyles(), painted);
+  EXPECT_TRUE(Editor().CanRedo());
+}
+
+TEST_P(EditingTest, DeleteAndSelectAllActAndEnableAsTheStandardCommands) {
+  SetEditorText(Editor(), "");
+  EXPECT_FALSE(Enabled(Editor(), wxID_SELECTALL));
+  SetEditorText(Editor(), "some text");
+  EXPECT_TRUE(Enabled(Editor(), wxID_SELECTALL));
+  EXPECT_FALSE(Enabled(Editor(), wxID_CLEAR));
+
+  Command(Editor(), wxID_SELECTALL);
+  EXPECT_EQ(Selection(Editor()), std::make_pair(0L, 9L));
+  EXPECT_TRUE(Enabled(Editor(), wxID_CLEAR));
+  Command(Editor(), wxID_CLEAR);
+  EXPECT_EQ(Text(Editor()), "");
+  // Deleting is the user's edit.
+  EXPECT_TRUE(Enabled(Editor(), wxID_UNDO));
+  Command(Editor(), wxID_UNDO);
+  EXPECT_EQ(Text(Editor()), "some text");
+  EXPECT_TRUE(Enabled(Editor(), wxID_REDO));
+}
+
+TEST_P(EditingTest, EveryLineEndComesInAsOneLineFeed) {
+  Hands hands;
+  const std::string offered = "one\r\ntwo\rthree\n\r\nfour";
+  const std::string kept = "one\ntwo\nthree\n\nfour";
+
+  SetEditorText(Editor(), "");
+  OfferText(offered);
+  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+  EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == kept; })) << Text(Editor());
+
+  SetEditorText(Editor(), "");
+  OfferText(offered, true);
+  hands.Click(Editor().ClientToScreen(wxPoint(20, 10)), wxMOUSE_BTN_MIDDLE);
+  EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == kept; })) << Text(Editor());
+}
+
+// The whole of two novels, as a writer pastes them from a file with either line end.
+TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
+  for (const char* name : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
+    std::string novel;
+    for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
+      if (c != '\r') novel += c;
+    }
+    std::string results[2];
+    std::string styles[2];
+    for (int crlf = 0; crlf < 2; ++crlf) {
+      SetEditorText(Editor(), "");
+      OfferText(crlf ? WithCrLf(novel) : novel);
+      Hands hands;
+      hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+      ASSERT_TRUE(YieldUntil([&] { return Editor().GetLastPosition() > 0; }, kNovelTimeout));
+      EXPECT_TRUE(Text(Editor()) == novel)
+          << name << ", first difference " << FirstDifference(Text(Editor()), novel);
+      results[crlf] = Window().Process();
+      styles[crlf] = Window().ShownStyles();
+    }
+    EXPECT_TRUE(results[1] == results[0])
+        << name << ", first difference " << FirstDifference(results[1], results[0]);
+    EXPECT_TRUE(styles[1] == styles[0])
+        << name << ", first difference " << FirstDifference(styles[1], styles[0]);
+  }
+}
+
+// Whatever way a number comes into a two-character field, the part that fits goes in.
+TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
+  wxTextCtrl& field = Window().TwoCharacterField();
+  Hands hands;
+  enum Way { kTyped, kPasted, kMiddleClickPasted };
+  const struct {
+    const char* before;
+    bool selectAll;
+    Way way;
+    const char* offered;
+    const char* after;
+  } cases[] = {
+      {"", false, kTyped, "123", "12"},
+      {"", false, kPasted, "123456", "12"},
+      {"3", false, kPasted, "123456", "31"},
+      {"34", true, kPasted, "123456", "12"},
+      {"", false, kMiddleClickPasted, "98765", "98"},
+  };
+  for (const auto& c : cases) {
+    field.ChangeValue(c.before);
+    field.SetFocus();
+    YieldFor(100ms);
+    field.SetInsertionPointEnd();
+    if (c.selectAll) field.SelectAll();
+    switch (c.way) {
+      case kTyped:
+        hands.Type(field, c.offered);
+        break;
+      case kPasted:
+        OfferText(c.offered);
+        hands.Keys(field, 'V', wxMOD_CONTROL);
+        break;
+      case kMiddleClickPasted:
+        OfferText(c.offered, true);
+        hands.Click(field.GetScreenRect().GetPosition() + field.GetSize() / 2, wxMOUSE_BTN_MIDDLE);
+        break;
+    }
+    EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
+        << c.before << " + " << c.offered << " shows " << Text(field);
+  }
+}
