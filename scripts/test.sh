@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the format of the C++ files, then builds and runs every test, once as shipped and
 # once under AddressSanitizer and UndefinedBehaviorSanitizer. The tests that open windows
-# start their own Xvfb.
+# start their own Xvfb and window manager.
 #   test.sh                  the two runs; both replay the kept fuzz inputs
 #   test.sh --fuzz [secs]    then every fuzz target for secs seconds (default 60)
 set -euo pipefail

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
   // Without an application object GTK aborts at the first window.
   wxApp::SetInstance(new wxApp);
   if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "The toolkit did not start: is there a display (xvfb-run -a)?\n");
+    std::fprintf(
+        stderr,
+        "The toolkit did not start: is there a display (testing/run-with-window-manager.sh)?\n");
     return 1;
   }
   // A logged error would open a modal box at the next idle time and hang the test.

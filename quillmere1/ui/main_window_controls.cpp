@@ -13,6 +13,7 @@
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "example_text.h"
+#include "long_line_field.h"
 #include "main_window.h"
 #include "number_field_filter.h"
 #include "original_font_size.h"
@@ -82,7 +83,7 @@ void MainWindow::CreateControls() {
   wxStaticText* forgetListLabel = NewLabel(optionPanel, "Word list to forget : ");
   // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
   m_forgetListText = new wxTextCtrl(optionPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(152, 36), wxTE_MULTILINE);
+                                    wxSize(152, 36), kLongLineFieldStyle);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
   wxStaticBoxSizer* forgetBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));

@@ -4,6 +4,7 @@
 
 #include "frame_main.h"
 #include "ids.h"
+#include "long_line_field.h"
 #include "option_section_builders.h"
 #include "toolkit_values.h"
 
@@ -16,8 +17,7 @@ wxBoxSizer* AddRow(wxSizer* content, int flags) {
 }
 
 // List fields wrap their lines, except the phrase list whose phrases stay one per line and the
-// skip list, which may hold a whole dictionary on one line: GTK takes over a minute to wrap
-// 800 KB in a field this narrow, and the window stays black meanwhile.
+// skip list, which may hold a whole dictionary on one line.
 wxTextCtrl* AddListField(const OptionSection& section, int width, int height, int proportion,
                          long extraStyle = 0) {
   auto* field =
@@ -49,7 +49,7 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   m_skipNbLettersMaxCtrl = AddNumberField(row, skip.panel, 2);
   m_skipLabels[2] = AddStaticText(skip.panel, row, 18);           // " letters"
   m_skipLabels[3] = AddStaticText(skip.panel, skip.content, 19);  // "List to skip:"
-  m_skipWordsCtrl = AddListField(skip, 205, 58, 1, wxHSCROLL);
+  m_skipWordsCtrl = AddListField(skip, 205, 58, 1, kLongLineFieldStyle);
   column->AddSpacer(5);
 
   const OptionSection same =

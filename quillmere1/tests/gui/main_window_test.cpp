@@ -131,6 +131,22 @@ TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
   EXPECT_FALSE(SameBeginningPercentField().IsEnabled());
 }
 
+// A list longer than its narrow field stays on one line, which scrolls sideways: wrapped, it
+// made GTK warn about the field's scroll bar at every start.
+TEST_F(MainWindowTest, ALongListOfWordsToForgetShowsOnOneLineWithoutAToolkitWarning) {
+  std::string words = "word0";
+  for (int i = 1; i < 300; ++i) words += " word" + std::to_string(i);
+  WriteBytes("Quillmere.txt", ParameterFile(4, words, 0));
+  StandardErrorCapture errors;
+
+  OpenShownWindow();
+
+  const wxTextCtrl& field = ForgetListField();
+  EXPECT_EQ(Bytes(field), words);
+  EXPECT_EQ(field.PositionToCoords(field.GetLastPosition()).y, field.PositionToCoords(0).y);
+  EXPECT_EQ(errors.Text(), "");
+}
+
 TEST_F(MainWindowTest, AnIncompleteFileGivesTheDefaultsAndIsRewritten) {
   std::string file = ParameterFile(5, "alpha beta", 0);
   file.erase(file.find("Percentage"));
