@@ -25,11 +25,14 @@
 #include "bench_texts.h"
 #include "click_marking.h"
 #include "cp1252.h"
+#include "editor_text_ctrl.h"
 #include "heap_meter.h"
 #include "letters.h"
+#include "main_window.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
 #include "text_styles.h"
+#include "window_ids.h"
 #include "wx_progress_bar.h"
 #include "wx_styled_surface.h"
 
@@ -173,6 +176,15 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   double thirdDrawn = 0;
   const double third =
       timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, thirdDrawn);
+  // "Number of repetitions" at 1: every counted word is painted, each in its own colour.
+  Parameters everyWord = parameters;
+  everyWord.m_intermediateNumber = 1;
+  double everyWordDrawn = 0, afterEveryWordDrawn = 0;
+  const double everyWordRun =
+      timed([&] { AnalyseText(editor, everyWord, gauge, realColumns); }, everyWordDrawn);
+  const int tagsAfterEveryWord = TagCount(*window.editor);
+  const double afterEveryWord =
+      timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, afterEveryWordDrawn);
 
   std::printf("  AnalyseText in memory                %8.1f ms   heap peak of the run %6.1f MB\n",
               Ms(inMemory), memoryPeak / 1e6);
@@ -193,6 +205,10 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
               Ms(clickAfterEdit), Ms(editDrawn));
   std::printf("  AnalyseText a third time             %8.1f ms   drawn after %8.1f ms\n", Ms(third),
               Ms(thirdDrawn));
+  std::printf("  number of repetitions at 1            %8.1f ms   drawn after %8.1f ms   %d tags\n",
+              Ms(everyWordRun), Ms(everyWordDrawn), tagsAfterEveryWord);
+  std::printf("  the default run after it             %8.1f ms   drawn after %8.1f ms\n",
+              Ms(afterEveryWord), Ms(afterEveryWordDrawn));
   std::printf("  tags in the control: %d after the first run, %d after the second; %zu styles\n",
               tagsAfterFirst, tagsAfterAgain, editor.StyleCount());
   std::printf("  heap peak of AnalyseText on the control  %6.1f MB\n", controlPeak / 1e6);
@@ -225,12 +241,25 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
+// The program's own window with the text in its editor, after a press on "Process text".
+wxFrame* OpenProcessedWindow(const std::string& text) {
+  auto* window = new MainWindow("Quillmere", wxPoint(150, 50), wxSize(765, 600));
+  window->Show(true);
+  window->GetEditor()->ChangeValue(cp1252::FromBytes(text));
+  RunUntilIdle(300);
+  wxCommandEvent press(wxEVT_BUTTON, ID_PROCESS_TEXT);
+  window->GetEventHandler()->ProcessEvent(press);
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--close")
+    return RunCloseStep(argc, argv, argv[2], argv[3], "Quillmere.txt", OpenProcessedWindow);
 
-  return RunWithToolkit(argc, argv, [] {
+  const int result = RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxStyledSurface editor(window.editor);
     std::printf("waiting for an idle toolkit (included in every 'drawn after'): %.1f ms\n",
@@ -239,4 +268,6 @@ int main(int argc, char** argv) {
       MeasureText(text, window, editor);
     delete window.frame;
   });
+  if (result == 0) MeasureCloses(QM_CORPUS_DIR);
+  return result;
 }

@@ -6,6 +6,8 @@
 //   build/bin/q2_bench --dump TEXT_FILE OUT_DIR
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -21,9 +23,12 @@
 #include "bench_texts.h"
 #include "config_file.h"
 #include "cp1252.h"
+#include "frame_main.h"
 #include "heap_meter.h"
+#include "ids.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "text_ctrl_custom.h"
 #include "word_selection.h"
 #include "words.h"
 #include "wx_progress_gauge.h"
@@ -176,6 +181,17 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor,
       SecondsOf([&] { ProcessText(config, gauge, lastWord, editor, realTopList); });
   Settle();
 
+  PutText(*window.editor, cp1252::FromBytes(text.bytes));
+  std::string looseRealTopList;
+  const double loosestOnControl =
+      SecondsOf([&] { ProcessText(LoosestOptions(), gauge, lastWord, editor, looseRealTopList); });
+  const double loosestDrawn = loosestOnControl + SecondsOf(Settle);
+  const bool looseMatches = ControlMatches(editor, *window.editor, loose.Backgrounds()) &&
+                            looseRealTopList == looseTopList;
+  PutText(*window.editor, cp1252::FromBytes(text.bytes));
+  ProcessText(config, gauge, lastWord, editor, realTopList);
+  Settle();
+
   window.topList->ChangeValue(cp1252::FromBytes(realTopList));
   Settle();
   const std::string word = MostFrequentWord(realTopList);
@@ -200,6 +216,9 @@ void MeasureText(const BenchText& text, Window& window, WxTextSurface& editor,
               inMemory / scan);
   std::printf("  ProcessText in memory, loosest options %6.1f ms   heap peak %6.1f MB\n",
               Ms(loosest), loosestPeak / 1e6);
+  std::printf(
+      "  ProcessText on the control, loosest options %6.1f ms   drawn after %8.1f ms   colours %s\n",
+      Ms(loosestOnControl), Ms(loosestDrawn), looseMatches ? "match" : "DIFFER");
   std::printf("  painting floor (%7zu ranges)      %8.1f ms\n", runs.size(), Ms(floor));
   std::printf(
       "  ProcessText on the control          %8.1f ms   %5.2fx the painting floor   colours %s\n",
@@ -230,17 +249,68 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
+// The program's own main window, its editor reached as the window tests reach it.
+class FrameMainProbe : public FrameMain {
+ public:
+  using FrameMain::FrameMain;
+  using FrameMain::m_mainText;
+};
+
+// The start of the program with a skip list of `count` words in "config.txt", from the
+// window's construction until it is shown and the toolkit is idle.
+void MeasureStartWithSkipList(int count) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  char folder[] = "/tmp/qm_skip_bench_XXXXXX";
+  if (!mkdtemp(folder)) return;
+  std::filesystem::current_path(folder);
+  Configuration config = DefaultOptions();
+  config.m_skipWords.clear();
+  for (int k = 0; k < count; ++k) {
+    std::string word = "skip";
+    for (int n = k; n > 0; n /= 26) word += static_cast<char>('a' + n % 26);
+    config.m_skipWords.push_back(word);
+  }
+  SaveConfiguration(config, "config.txt");
+  wxFrame* frame = nullptr;
+  const double start = SecondsOf([&] {
+    frame = new FrameMainProbe("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+    frame->Show(true);
+    RunUntilIdle(300);
+  });
+  std::printf("\nstart with a skip list of %d words: shown and idle after %.2f s\n", count, start);
+  frame->Destroy();
+  RunUntilIdle(300);
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
+}
+
+// The program's own window with the text in its editor, after Process (F5).
+wxFrame* OpenProcessedWindow(const std::string& text) {
+  auto* frame = new FrameMainProbe("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+  frame->Show(true);
+  frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
+  RunUntilIdle(300);
+  wxCommandEvent press(wxEVT_MENU, ID_PROCESS);
+  frame->GetEventHandler()->ProcessEvent(press);
+  return frame;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--close")
+    return RunCloseStep(argc, argv, argv[2], argv[3], "config.txt", OpenProcessedWindow);
 
-  return RunWithToolkit(argc, argv, [] {
+  const int result = RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
     for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000))
       MeasureText(text, window, editor, topList);
     delete window.frame;
+    MeasureStartWithSkipList(100000);
   });
+  if (result == 0) MeasureCloses(QM_CORPUS_DIR);
+  return result;
 }

@@ -6,6 +6,7 @@
 #include "about_dialog.h"
 #include "analyse_text.h"
 #include "cp1252.h"
+#include "editor_closing.h"
 #include "editor_text_ctrl.h"
 #include "help_dialog.h"
 #include "open_in_shell.h"
@@ -31,6 +32,7 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxFrame)
   EVT_MENU(ID_DONATE, MainWindow::OnDonateItem)
   EVT_BUTTON(ID_PROCESS_TEXT, MainWindow::OnProcessText)
   EVT_CHECKBOX(ID_SAME_BEGINNING, MainWindow::OnSameBeginningCheck)
+  EVT_CLOSE(MainWindow::OnClose)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(const std::string& title, const wxPoint& position, const wxSize& size)
@@ -53,9 +55,23 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
   KeepCreatedPosition(*this);
 }
 
+// A window closed by the close box or Quit has saved the parameters already.
 MainWindow::~MainWindow() {
-  // The fields are saved as typed; the next start brings them into range.
+  if (!m_parametersSaved) SaveParameterFields();
+}
+
+// The fields are saved as typed; the next start brings them into range.
+void MainWindow::SaveParameterFields() {
   ReadParameterFields().SaveParameters(kParameterFile);
+  m_parametersSaved = true;
+}
+
+// The parameters are saved before anything else, so that a close that takes long (after a
+// very long text) cannot lose them; the toolkit's own handling then destroys the window.
+void MainWindow::OnClose(wxCloseEvent& event) {
+  SaveParameterFields();
+  EmptyEditorBeforeClosing(*m_editorCtrl);
+  event.Skip();
 }
 
 void MainWindow::CreateMenuBar() {

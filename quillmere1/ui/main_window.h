@@ -36,6 +36,7 @@ class MainWindow : public wxFrame {
   void CreateMenuBar();
   void CreateControls();
   void FillParameterFields(const Parameters& parameters);
+  void SaveParameterFields();
 
   void OnQuitItem(wxCommandEvent& event);
   void OnDonateItem(wxCommandEvent& event);
@@ -43,6 +44,7 @@ class MainWindow : public wxFrame {
   void OnHelpItem(wxCommandEvent& event);
   void OnProcessText(wxCommandEvent& event);
   void OnSameBeginningCheck(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
 
   wxTextCtrl* m_minLettersText = nullptr;
   wxTextCtrl* m_forgetListText = nullptr;
@@ -61,6 +63,8 @@ class MainWindow : public wxFrame {
   wxGauge* m_progressGauge = nullptr;
   // The word whose occurrences the last click marked; empty when none.
   std::string m_markedWord;
+  // The parameters are saved once, when the window closes or else when it is destroyed.
+  bool m_parametersSaved = false;
 
   // The window tests read and type into the option fields directly.
   friend class MainWindowTest;

@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "config_file.h"
+#include "editor_closing.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
 #include "window_placement.h"
@@ -19,6 +20,7 @@ const char kConfigFileName[] = "config.txt";
 
 wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
   EVT_MENU(ID_QUIT, FrameMain::OnQuit)
+  EVT_CLOSE(FrameMain::OnCloseWindow)
   EVT_MENU(ID_ABOUT, FrameMain::OnAbout)
   EVT_MENU(ID_HELP, FrameMain::OnHelp)
   EVT_MENU(ID_SETTINGS, FrameMain::OnToggleSettings)
@@ -59,7 +61,14 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   m_mainText->SetFocus();
 }
 
-FrameMain::~FrameMain() { SaveConfiguration(CollectConfiguration(), kConfigFileName); }
+FrameMain::~FrameMain() {
+  if (!m_optionsSaved) SaveOptions();
+}
+
+void FrameMain::SaveOptions() {
+  SaveConfiguration(CollectConfiguration(), kConfigFileName);
+  m_optionsSaved = true;
+}
 
 // A missing or incomplete file is replaced by the defaults at once, so it holds every key
 // before the window is first shown.
@@ -82,9 +91,17 @@ void FrameMain::InstallAccelerators() {
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(entries)), entries));
 }
 
-// Close cannot be vetoed here; the frame is deleted at the next idle time and its
-// destructor saves the options, as with the close box.
+// Close cannot be vetoed here; it goes the way of the close box.
 void FrameMain::OnQuit(wxCommandEvent&) { Close(true); }
+
+// The options are saved before anything else, so that a close that takes long (after a very
+// long text) cannot lose them; the toolkit's own handling then deletes the frame at the next
+// idle time.
+void FrameMain::OnCloseWindow(wxCloseEvent& event) {
+  SaveOptions();
+  EmptyEditorBeforeClosing(*m_mainText);
+  event.Skip();
+}
 
 // The tool has already flipped its state when the event arrives.
 void FrameMain::OnToggleSettings(wxCommandEvent&) {

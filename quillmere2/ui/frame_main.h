@@ -26,7 +26,7 @@ class FrameMain : public wxFrame {
  public:
   // Builds the whole window and restores the options, leaving it hidden for the caller to show.
   FrameMain(const wxString& title, const wxPoint& position, const wxSize& size);
-  // Saves the options as the controls hold them, unclamped.
+  // Saves the options as the controls hold them, unclamped, unless closing saved them.
   ~FrameMain() override;
 
   // A left click in the editor at a text position, with the modifier keys: marks the word
@@ -83,6 +83,9 @@ class FrameMain : public wxFrame {
   void ApplyConfiguration(const Configuration& config);
 
  private:
+  // The options are saved once, when the window closes or else when it is destroyed.
+  bool m_optionsSaved = false;
+
   void BuildMenus();
   void BuildMainLayout();
   wxToolBar* BuildSettingsToolBar();
@@ -91,9 +94,11 @@ class FrameMain : public wxFrame {
   wxWindow* BuildFeaturePanel();
   wxScrolledWindow* BuildSettingsPanel();
   void RestoreOptions();
+  void SaveOptions();
   void InstallAccelerators();
 
   void OnQuit(wxCommandEvent& event);
+  void OnCloseWindow(wxCloseEvent& event);
   void OnToggleSettings(wxCommandEvent& event);
   void OnProcess(wxCommandEvent& event);
   void OnClear(wxCommandEvent& event);

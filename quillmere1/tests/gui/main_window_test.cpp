@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,23 @@ TEST_F(MainWindowTest, QuitSavesTheFieldsAsTypedWithoutClamping) {
             "# Small repetitions :\r\nDistance (small repetition) in letters = -7\r\n\r\n"
             "# Similar words :\r\nactivate fonctionnality = 0\r\n"
             "Number of letters of word beggining = 4\r\nPercentage of word beginning = 0");
+}
+
+// A close that takes long (a very long text) must not hold back the parameters: they are
+// written when the close is asked for, once, before the window is taken down.
+TEST_F(MainWindowTest, AskingToCloseSavesTheFieldsAtOnceAndOnlyOnce) {
+  OpenShownWindow();
+  MinLettersField().ChangeValue("7");
+  wxWeakRef<MainWindow> window(&Window());
+
+  window->Close();
+
+  ASSERT_TRUE(window);
+  EXPECT_NE(ReadBytes("Quillmere.txt").find("Minimum number of letters = 7\r\n"),
+            std::string::npos);
+  std::filesystem::remove("Quillmere.txt");
+  ASSERT_TRUE(YieldUntil([&] { return !window; }));
+  EXPECT_FALSE(std::filesystem::exists("Quillmere.txt"));
 }
 
 TEST_F(MainWindowTest, TheWindowHasItsTitleMenusIconAndMinimumSize) {

@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "frame_main_fixture.h"
 #include "ids.h"
@@ -92,6 +93,24 @@ TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
   EXPECT_TRUE(HasLine(file, "m_skipWords = the cat dog")) << file;
   EXPECT_TRUE(HasLine(file, "m_phrasesList = hello world\\nfoo bar")) << file;
   EXPECT_EQ(file.find("secret"), std::string::npos) << file;
+}
+
+// A close that takes long (a very long text) must not hold back the options: they are written
+// when the close is asked for, once, before the window is taken down.
+TEST_F(FrameMainTest, AskingToCloseSavesTheOptionsAtOnceAndOnlyOnce) {
+  m_frame = new FrameMainProbe;
+  ShowFrame();
+  m_frame->m_closeDistanceCtrl->ChangeValue("321");
+  wxWeakRef<FrameMainProbe> frame(m_frame);
+  m_frame = nullptr;
+
+  frame->Close();
+
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(HasLine(ReadBytes("config.txt"), "m_closeDistance = 321"));
+  std::filesystem::remove("config.txt");
+  ASSERT_TRUE(YieldUntil([&] { return !frame; }));
+  EXPECT_FALSE(std::filesystem::exists("config.txt"));
 }
 
 TEST_F(FrameMainTest, WhatWasSavedAtExitComesBackAtTheNextStart) {

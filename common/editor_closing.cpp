@@ -1,0 +1,5 @@
+#include "editor_closing.h"
+
+#include <wx/textctrl.h>
+
+void EmptyEditorBeforeClosing(wxTextCtrl& editor) { editor.ChangeValue(wxEmptyString); }
