@@ -28,7 +28,6 @@
 #include "ids.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
-#include "text_ctrl_custom.h"
 #include "word_selection.h"
 #include "words.h"
 #include "wx_progress_gauge.h"
@@ -249,13 +248,6 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
-// The program's own main window, its editor reached as the window tests reach it.
-class FrameMainProbe : public FrameMain {
- public:
-  using FrameMain::FrameMain;
-  using FrameMain::m_mainText;
-};
-
 // The start of the program with a skip list of `count` words in "config.txt", from the
 // window's construction until it is shown and the toolkit is idle.
 void MeasureStartWithSkipList(int count) {
@@ -273,7 +265,7 @@ void MeasureStartWithSkipList(int count) {
   SaveConfiguration(config, "config.txt");
   wxFrame* frame = nullptr;
   const double start = SecondsOf([&] {
-    frame = new FrameMainProbe("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+    frame = new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
     frame->Show(true);
     RunUntilIdle(300);
   });
@@ -286,9 +278,11 @@ void MeasureStartWithSkipList(int count) {
 
 // The program's own window with the text in its editor, after Process (F5).
 wxFrame* OpenProcessedWindow(const std::string& text) {
-  auto* frame = new FrameMainProbe("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+  auto* frame = new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
   frame->Show(true);
-  frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
+  // The editor, found by its id: the window keeps its controls to itself.
+  auto* editor = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(ID_MAIN_TEXT, frame));
+  editor->ChangeValue(cp1252::FromBytes(text));
   RunUntilIdle(300);
   wxCommandEvent press(wxEVT_MENU, ID_PROCESS);
   frame->GetEventHandler()->ProcessEvent(press);

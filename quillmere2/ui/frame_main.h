@@ -35,7 +35,7 @@ class FrameMain : public wxFrame {
   // A left click in the top list marks the word of the clicked line.
   void OnTopListClick(long position);
 
- protected:
+ private:
   wxCheckBox* m_skipCheck = nullptr;
   wxTextCtrl* m_skipNbLettersMinCtrl = nullptr;
   wxTextCtrl* m_skipNbLettersMaxCtrl = nullptr;
@@ -82,7 +82,6 @@ class FrameMain : public wxFrame {
   // Shows every option of the record in its control, then applies the six switch rules.
   void ApplyConfiguration(const Configuration& config);
 
- private:
   // The options are saved once, when the window closes or else when it is destroyed.
   bool m_optionsSaved = false;
 
@@ -123,6 +122,9 @@ class FrameMain : public wxFrame {
   void OnPhrasesHelp(wxCommandEvent& event);
   void OnHiddenHelp(wxCommandEvent& event);
   static void ShowSectionHelp(int helpTextId, int titleTextId);
+
+  // The window tests read and type into the controls directly.
+  friend class FrameMainTest;
 
   wxDECLARE_EVENT_TABLE();
 };

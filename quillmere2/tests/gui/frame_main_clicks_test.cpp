@@ -46,8 +46,7 @@ class ClicksTest : public WindowInUseTest {
     PressProcess();
   }
 
-  TextCtrlCustom& Editor() { return *m_frame->m_mainText; }
-  TextCtrlCustom& TopList() { return *m_frame->m_topList; }
+  TextCtrlCustom& Editor() { return MainText(); }
 
   // The top list's line of a word, as [start of the word, its line feed).
   std::pair<long, long> TopListLine(const std::string& word) {
@@ -64,14 +63,14 @@ class ClicksTest : public WindowInUseTest {
     }
   }
 
-  int PanelTop() { return m_frame->m_settingsPanel->GetViewStart().y; }
+  int PanelTop() { return SettingsPanel().GetViewStart().y; }
 };
 
 TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsTheTopList) {
   ASSERT_EQ(TopList().GetScrollPos(wxVERTICAL), 0);
 
   m_person.ClickText(Editor(), kMaisons + 3);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maisons"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "maisons"; }));
 
   ExpectMaisonShows(IsMarked);
   EXPECT_EQ(BackgroundAt(Editor(), kFirstFiller), White);
@@ -85,43 +84,43 @@ TEST_F(ClicksTest, APlainClickMarksTheWordAndItsFormsInBothControlsAndScrollsThe
   EXPECT_EQ(TopList().GetInsertionPoint(), maisonEnd);
   EXPECT_TRUE(YieldUntil([this] { return TopList().GetScrollPos(wxVERTICAL) > 0; }));
   // A plain click writes nothing back to the panel.
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
+  EXPECT_EQ(HiddenWordsCtrl().GetValue(), "");
 }
 
 TEST_F(ClicksTest, AClickInTheTopListMarksItsWordAndLeavesTheListInPlace) {
-  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
+  const wxString skipBefore = SkipWordsCtrl().GetValue();
   const long line = TopListLine("dartex").first;
   // The modifier keys count for nothing in the top list.
   m_person.ClickText(TopList(), line + 2, wxMOD_CONTROL);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "dartex"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "dartex"; }));
 
   EXPECT_TRUE(IsMarked(BackgroundAt(Editor(), static_cast<long>(kText.find("dartex")))));
   EXPECT_EQ(BackgroundAt(TopList(), line), TopListMark);
   EXPECT_EQ(TopList().GetScrollPos(wxVERTICAL), 0);
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), skipBefore);
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), skipBefore);
 
   // A click on the count of a line gives a word of digits, which marks nothing.
   m_person.ClickText(TopList(), line - 4);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "4"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "4"; }));
   EXPECT_EQ(BackgroundAt(TopList(), line), WindowBackground);
 }
 
 TEST_F(ClicksTest, ProcessLeavesNoMarkInTheSameTopList) {
   const long line = TopListLine("dartex").first;
   m_person.ClickText(TopList(), line + 2);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "dartex"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "dartex"; }));
   ASSERT_EQ(BackgroundAt(TopList(), line), TopListMark);
   const wxString listBefore = TopList().GetValue();
 
   m_person.PressKey(Editor(), WXK_F5);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord.empty(); }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord().empty(); }));
 
   EXPECT_EQ(TopList().GetValue(), listBefore);
   EXPECT_EQ(BackgroundAt(TopList(), line), WindowBackground);
 }
 
 TEST_F(ClicksTest, ACtrlClickPutsTheWordOnTheSkipListAndScrollsThePanelToItsTop) {
-  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
+  const wxString skipBefore = SkipWordsCtrl().GetValue();
   const struct {
     long position;
     int modifiers;
@@ -134,34 +133,32 @@ TEST_F(ClicksTest, ACtrlClickPutsTheWordOnTheSkipListAndScrollsThePanelToItsTop)
   wxString expected = skipBefore;
   for (const auto& click : clicks) {
     SCOPED_TRACE(click.position);
-    m_frame->m_settingsPanel->Scroll(0, 30);
+    SettingsPanel().Scroll(0, 30);
     ASSERT_GT(PanelTop(), 0);
     expected += click.added;
 
     m_person.ClickText(Editor(), click.position, click.modifiers);
     ASSERT_TRUE(YieldUntil([this] { return PanelTop() == 0; }));
 
-    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), expected);
-    EXPECT_EQ(m_frame->m_skipWordsCtrl->GetInsertionPoint(),
-              m_frame->m_skipWordsCtrl->GetLastPosition());
+    EXPECT_EQ(SkipWordsCtrl().GetValue(), expected);
+    EXPECT_EQ(SkipWordsCtrl().GetInsertionPoint(), SkipWordsCtrl().GetLastPosition());
   }
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
-  EXPECT_EQ(m_frame->m_lastWord, "");
+  EXPECT_EQ(HiddenWordsCtrl().GetValue(), "");
+  EXPECT_EQ(LastWord(), "");
 }
 
 TEST_F(ClicksTest, AnAltClickGreysTheWordAndASecondOneRestoresIt) {
   ASSERT_EQ(BackgroundAt(Editor(), kMaison), Close);
 
   m_person.ClickText(Editor(), kMaison + 1, wxMOD_ALT);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "maison"; }));
+  ASSERT_TRUE(YieldUntil([this] { return HiddenWordsCtrl().GetValue() == "maison"; }));
   ExpectMaisonShows([](Rgb colour) { return colour == ColourHidden(HighlightKind::Close); });
   EXPECT_GT(PanelTop(), 0);
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetInsertionPoint(),
-            m_frame->m_hiddenWordsCtrl->GetLastPosition());
+  EXPECT_EQ(HiddenWordsCtrl().GetInsertionPoint(), HiddenWordsCtrl().GetLastPosition());
 
   // Its similar form removes it again.
   m_person.ClickText(Editor(), kMaisons + 1, wxMOD_ALT);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->IsEmpty(); }));
+  ASSERT_TRUE(YieldUntil([this] { return HiddenWordsCtrl().IsEmpty(); }));
   ExpectMaisonShows([](Rgb colour) { return colour == Close; });
 }
 
@@ -171,18 +168,18 @@ TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {
     const char* typed;
     const char* rewritten;
   } fields[] = {
-      {m_frame->m_closeDistanceCtrl, "abc", "0"},  // not a number
-      {m_frame->m_samePercentCtrl, "150", "150"},  // out of range, and not clamped
-      {m_frame->m_wordsListCtrl, "Said TOLD", "said told"},
+      {&CloseDistanceCtrl(), "abc", "0"},  // not a number
+      {&SamePercentCtrl(), "150", "150"},  // out of range, and not clamped
+      {&WordsListCtrl(), "Said TOLD", "said told"},
   };
   for (const auto& f : fields) f.field->ChangeValue(f.typed);
 
   m_person.ClickText(Editor(), kMaison + 1);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "maison"; }));
   for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.typed);
 
   m_person.ClickText(Editor(), kFirstFiller + 1, wxMOD_ALT);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "bartex"; }));
+  ASSERT_TRUE(YieldUntil([this] { return HiddenWordsCtrl().GetValue() == "bartex"; }));
   for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
 }
 
@@ -193,12 +190,12 @@ TEST_F(ClicksTest, AClickOnTheRightEdgeOfALastLetterIsAClickOnThatLetter) {
 
   m_person.ClickWindow(Editor(), right);
 
-  EXPECT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+  EXPECT_TRUE(YieldUntil([this] { return LastWord() == "maison"; }));
 }
 
 TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret) {
   m_person.ClickText(Editor(), kMaison + 1);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "maison"; }));
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "maison"; }));
 
   m_person.ClickText(Editor(), kMaison + 6);
   EXPECT_TRUE(YieldUntil([this] { return Editor().GetInsertionPoint() != kMaison + 1; }));
@@ -206,7 +203,7 @@ TEST_F(ClicksTest, AClickOnABlankOrBelowTheTextKeepsTheSelectionButMovesTheCaret
   EXPECT_TRUE(
       YieldUntil([this] { return Editor().GetInsertionPoint() == Editor().GetLastPosition(); }));
 
-  EXPECT_EQ(m_frame->m_lastWord, "maison");
+  EXPECT_EQ(LastWord(), "maison");
   ExpectMaisonShows(IsMarked);
 }
 
@@ -231,7 +228,7 @@ TEST_F(ClicksTest, TheContextMenuActsOnTheWordWhereItWasOpened) {
   const struct {
     int downs;
     const wxTextCtrl* list;
-  } items[] = {{1, m_frame->m_skipWordsCtrl}, {2, m_frame->m_hiddenWordsCtrl}};
+  } items[] = {{1, &SkipWordsCtrl()}, {2, &HiddenWordsCtrl()}};
   for (const auto& item : items) {
     SCOPED_TRACE(item.downs);
     MenuChooser chooser(item.downs);
@@ -257,9 +254,8 @@ TEST_F(ClicksTest, TheContextMenuFromTheKeyboardActsOnTheWordAtTheCaret) {
   MenuChooser chooser(1);
   chooser.StartOnce(700);
   keyboard.Char(WXK_F10, wxMOD_SHIFT);
-  EXPECT_TRUE(YieldUntil([this] {
-    return m_frame->m_skipWordsCtrl->GetValue().EndsWith(" bartex");
-  })) << m_frame->m_skipWordsCtrl->GetValue();
+  EXPECT_TRUE(YieldUntil([this] { return SkipWordsCtrl().GetValue().EndsWith(" bartex"); }))
+      << SkipWordsCtrl().GetValue();
 }
 
 }  // namespace

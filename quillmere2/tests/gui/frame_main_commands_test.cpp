@@ -5,7 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "cp1252.h"
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
 #include "window_in_use_fixture.h"
@@ -40,18 +40,18 @@ class CommandsTest : public WindowInUseTest {
   // Presses F5 (or clicks its tool) and waits for the new top list.
   void Process(bool byTool) {
     if (!byTool) return PressProcess();
-    m_frame->m_topList->ChangeValue("");
+    TopList().ChangeValue("");
     m_person.ClickTool(Actions(), ID_PROCESS);
-    ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsEmpty(); }));
+    ASSERT_TRUE(YieldUntil([this] { return !TopList().IsEmpty(); }));
   }
 
   void Clear(bool byTool) {
     if (byTool) {
       m_person.ClickTool(Actions(), ID_CLEAR_MARKS);
     } else {
-      m_person.PressKey(*m_frame->m_mainText, WXK_F6);
+      m_person.PressKey(MainText(), WXK_F6);
     }
-    ASSERT_TRUE(YieldUntil([this] { return AllWhite(*m_frame->m_mainText); }));
+    ASSERT_TRUE(YieldUntil([this] { return AllWhite(MainText()); }));
   }
 
   ShownMessage Stats(bool byTool) {
@@ -61,7 +61,7 @@ class CommandsTest : public WindowInUseTest {
           if (byTool) {
             m_person.ClickTool(Actions(), ID_STATS);
           } else {
-            m_person.PressKey(*m_frame->m_mainText, WXK_F7);
+            m_person.PressKey(MainText(), WXK_F7);
           }
           YieldUntil([&] { return shown.times > 0; });
         },
@@ -75,17 +75,17 @@ TEST_F(CommandsTest, KeysFromTheEditorAndToolsGiveTheSameResults) {
 
   Process(false);
   // Hidden while painted, the editor gets its keyboard focus back: F6 must still reach it.
-  EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_mainText);
-  const std::vector<Rgb> byKey = ShownColours(*m_frame->m_mainText);
-  const wxString topListByKey = m_frame->m_topList->GetValue();
+  EXPECT_EQ(wxWindow::FindFocus(), &MainText());
+  const std::vector<Rgb> byKey = ShownColours(MainText());
+  const wxString topListByKey = TopList().GetValue();
   EXPECT_NE(byKey, std::vector<Rgb>(kText.size(), White));
   EXPECT_NE(topListByKey.Find(" : phare\n"), wxNOT_FOUND) << topListByKey;
   Clear(false);
-  EXPECT_EQ(m_frame->m_topList->GetValue(), topListByKey);
+  EXPECT_EQ(TopList().GetValue(), topListByKey);
 
   Process(true);
-  EXPECT_EQ(ShownColours(*m_frame->m_mainText), byKey);
-  EXPECT_EQ(m_frame->m_topList->GetValue(), topListByKey);
+  EXPECT_EQ(ShownColours(MainText()), byKey);
+  EXPECT_EQ(TopList().GetValue(), topListByKey);
   Clear(true);
 
   const ShownMessage byF7 = Stats(false);
@@ -97,7 +97,7 @@ TEST_F(CommandsTest, KeysFromTheEditorAndToolsGiveTheSameResults) {
   EXPECT_EQ(byF7.style & (wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP),
             wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
   // The editor is still the one to type into.
-  EXPECT_EQ(m_frame->m_mainText->GetValue(), cp1252::FromBytes(kText));
+  EXPECT_EQ(MainText().GetValue(), cp1252::FromBytes(kText));
 }
 
 TEST_F(CommandsTest, StatsCountsWordsAndLetters) {
@@ -114,7 +114,7 @@ TEST_F(CommandsTest, StatsCountsWordsAndLetters) {
   };
   OpenWithText("");
   for (const auto& c : cases) {
-    m_frame->m_mainText->ChangeValue(cp1252::FromBytes(c.text));
+    MainText().ChangeValue(cp1252::FromBytes(c.text));
     const ShownMessage shown = Stats(false);
     EXPECT_EQ(shown.message, c.message) << c.text;
   }
@@ -122,42 +122,42 @@ TEST_F(CommandsTest, StatsCountsWordsAndLetters) {
 
 TEST_F(CommandsTest, ProcessShowsTheClampedValuesAndFillsAHiddenTopList) {
   OpenWithText(kText);
-  m_frame->m_closeDistanceCtrl->ChangeValue("0");
-  m_frame->m_distantNbCtrl->ChangeValue("x");
-  wxToolBar& topListBar = *wxDynamicCast(m_frame->m_topListTool->GetToolBar(), wxToolBar);
+  CloseDistanceCtrl().ChangeValue("0");
+  DistantNbCtrl().ChangeValue("x");
+  wxToolBar& topListBar = *wxDynamicCast(TopListTool().GetToolBar(), wxToolBar);
   m_person.ClickTool(topListBar, ID_TOP_LIST);
-  ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsShown(); }));
+  ASSERT_TRUE(YieldUntil([this] { return !TopList().IsShown(); }));
 
   Process(false);
 
-  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "1");
-  EXPECT_EQ(m_frame->m_distantNbCtrl->GetValue(), "2");
-  EXPECT_FALSE(m_frame->m_topList->IsShown());
+  EXPECT_EQ(CloseDistanceCtrl().GetValue(), "1");
+  EXPECT_EQ(DistantNbCtrl().GetValue(), "2");
+  EXPECT_FALSE(TopList().IsShown());
   m_person.ClickTool(topListBar, ID_TOP_LIST);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_topList->IsShown(); }));
-  EXPECT_NE(m_frame->m_topList->GetValue().Find(" : phare\n"), wxNOT_FOUND);
+  ASSERT_TRUE(YieldUntil([this] { return TopList().IsShown(); }));
+  EXPECT_NE(TopList().GetValue().Find(" : phare\n"), wxNOT_FOUND);
 }
 
 TEST_F(CommandsTest, ClearKeepsTheTextTheTopListAndTheSelectedWord) {
   OpenWithText(kText);
   Process(false);
-  const std::vector<Rgb> firstRun = ShownColours(*m_frame->m_mainText);
+  const std::vector<Rgb> firstRun = ShownColours(MainText());
   const long phare = static_cast<long>(kText.find("phare"));
-  m_person.ClickText(*m_frame->m_mainText, phare);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "phare"; }));
-  const std::vector<Rgb> topListMarks = ShownColours(*m_frame->m_topList);
-  const wxString topList = m_frame->m_topList->GetValue();
+  m_person.ClickText(MainText(), phare);
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "phare"; }));
+  const std::vector<Rgb> topListMarks = ShownColours(TopList());
+  const wxString topList = TopList().GetValue();
 
   Clear(false);
 
-  EXPECT_EQ(m_frame->m_mainText->GetValue(), cp1252::FromBytes(kText));
-  EXPECT_EQ(m_frame->m_topList->GetValue(), topList);
-  EXPECT_EQ(ShownColours(*m_frame->m_topList), topListMarks);
-  EXPECT_EQ(m_frame->m_lastWord, "phare");
+  EXPECT_EQ(MainText().GetValue(), cp1252::FromBytes(kText));
+  EXPECT_EQ(TopList().GetValue(), topList);
+  EXPECT_EQ(ShownColours(TopList()), topListMarks);
+  EXPECT_EQ(LastWord(), "phare");
 
   Process(false);
-  EXPECT_EQ(ShownColours(*m_frame->m_mainText), firstRun);
-  EXPECT_EQ(m_frame->m_lastWord, "");
+  EXPECT_EQ(ShownColours(MainText()), firstRun);
+  EXPECT_EQ(LastWord(), "");
 }
 
 }  // namespace

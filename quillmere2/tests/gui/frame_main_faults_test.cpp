@@ -14,8 +14,8 @@ TEST_F(FrameMainTest, ANulByteInAListKeepsTheListThroughItsField) {
   file.replace(file.find(defaultList), defaultList.size(), list);
   WriteBytes("config.txt", file);
 
-  m_frame = new FrameMainProbe;
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), wxString::FromUTF8("i yo\xE2\x90\x80u he she"));
+  CreateFrame();
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), wxString::FromUTF8("i yo\xE2\x90\x80u he she"));
   CloseFrame();
 
   EXPECT_EQ(ReadBytes("config.txt"), file);

@@ -14,6 +14,10 @@ void ClickSwitch(wxCheckBox* box) {
   box->GetEventHandler()->ProcessEvent(event);
 }
 
+void FrameMainTest::CreateFrame() {
+  m_frame = new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
+}
+
 void FrameMainTest::TearDown() {
   if (m_frame != nullptr) CloseFrame();
 }

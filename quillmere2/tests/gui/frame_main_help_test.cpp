@@ -7,7 +7,7 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "frame_about.h"
 #include "frame_main_fixture.h"
 #include "ids.h"
@@ -36,14 +36,14 @@ TEST_F(FrameMainTest, EachHelpButtonShowsItsSectionsHelp) {
       {ID_PHRASES_HELP, "Help : Search for phrases"},
       {ID_HIDDEN_HELP, "Help : Temporary hidden repetitions"},
   };
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   Person person;
   for (const auto& section : sections) {
     SCOPED_TRACE(section.caption);
-    wxWindow* button = wxWindow::FindWindowById(section.buttonId, m_frame->m_settingsPanel);
+    wxWindow* button = wxWindow::FindWindowById(section.buttonId, &SettingsPanel());
     ASSERT_NE(button, nullptr);
-    ScrollIntoView(*m_frame->m_settingsPanel, *button);
+    ScrollIntoView(SettingsPanel(), *button);
     ShownMessage shown;
     wxTEST_DIALOG(
         {
@@ -87,10 +87,18 @@ struct AboutContents {
   }
 };
 
-using ExpectAbout = ExpectDialog<FrameAbout, AboutContents>;
+// Expects the About dialog, notes in `contents` what it holds and closes it.
+ExpectDialog<FrameAbout> ExpectAbout(AboutContents& contents) {
+  return ExpectDialog<FrameAbout>(
+      [&contents](FrameAbout& about) {
+        ++contents.times;
+        contents.Read(about);
+      },
+      wxID_CANCEL);
+}
 
 TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   // Away from the middle, so a dialog centred on its parent would show it.
   m_frame->Move(0, 0);
   ShowFrame();
@@ -103,7 +111,7 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
           m_frame->ProcessWindowEvent(about);
         }
       },
-      ExpectAbout(first, wxID_CANCEL), ExpectAbout(second, wxID_CANCEL));
+      ExpectAbout(first), ExpectAbout(second));
 
   EXPECT_EQ(first.times, 1);
   EXPECT_EQ(second.times, 1);
@@ -133,7 +141,7 @@ TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
   const std::string path = std::getenv("PATH");
   const std::string ownPath = (std::filesystem::current_path() / "bin").string() + ":" + path;
   setenv("PATH", ownPath.c_str(), 1);
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
   wxCommandEvent help(wxEVT_MENU, ID_HELP);
   m_frame->ProcessWindowEvent(help);

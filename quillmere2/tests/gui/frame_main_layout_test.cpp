@@ -28,17 +28,17 @@ wxToolBar* ToolBar(wxWindow* frame, int id) {
 }  // namespace
 
 TEST_F(FrameMainTest, StartsWithBothPanelsShownAndTheWelcomeText) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
-  EXPECT_TRUE(m_frame->m_settingsTool->IsToggled());
-  EXPECT_TRUE(m_frame->m_topListTool->IsToggled());
+  EXPECT_TRUE(SettingsTool().IsToggled());
+  EXPECT_TRUE(TopListTool().IsToggled());
   EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_SETTINGS)->GetToolState(ID_SETTINGS));
   EXPECT_TRUE(ToolBar(m_frame, ID_TOOLBAR_TOP_LIST)->GetToolState(ID_TOP_LIST));
-  EXPECT_TRUE(m_frame->m_settingsPanel->IsShown());
-  EXPECT_TRUE(m_frame->m_topList->IsShown());
-  EXPECT_EQ(m_frame->m_mainText->GetValue(), cp1252::FromBytes(GetUiText(0)));
-  EXPECT_EQ(m_frame->m_topList->GetValue(), "");
-  EXPECT_EQ(m_frame->m_gauge->GetRange(), 100);
+  EXPECT_TRUE(SettingsPanel().IsShown());
+  EXPECT_TRUE(TopList().IsShown());
+  EXPECT_EQ(MainText().GetValue(), cp1252::FromBytes(GetUiText(0)));
+  EXPECT_EQ(TopList().GetValue(), "");
+  EXPECT_EQ(Gauge().GetRange(), 100);
   EXPECT_EQ(m_frame->GetMinSize(), wxSize(900, 500));
   EXPECT_EQ(m_frame->GetTitle(), "Quillmere 2");
   // The three bars are child windows of the top row, not the frame's own tool bar.
@@ -49,7 +49,7 @@ TEST_F(FrameMainTest, StartsWithBothPanelsShownAndTheWelcomeText) {
 }
 
 TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   const wxRect screen = wxGetClientDisplayRect();
   const wxRect window = m_frame->GetRect();
@@ -63,7 +63,7 @@ TEST_F(FrameMainTest, OpensCentredOnTheScreen) {
 }
 
 TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   m_frame->SetSize(m_frame->GetMinSize());
   YieldFor(std::chrono::milliseconds(300));
@@ -80,38 +80,37 @@ TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
 }
 
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  const int editorWidth = m_frame->m_mainText->GetSize().x;
+  const int editorWidth = MainText().GetSize().x;
   wxToolBar* bar = ToolBar(m_frame, ID_TOOLBAR_SETTINGS);
 
   for (bool pressed : {false, true}) {
     bar->ToggleTool(ID_SETTINGS, pressed);
     wxCommandEvent click(wxEVT_TOOL, ID_SETTINGS);
     bar->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(m_frame->m_settingsPanel->IsShown(), pressed);
-    EXPECT_EQ(m_frame->m_mainText->GetSize().x > editorWidth, !pressed);
+    EXPECT_EQ(SettingsPanel().IsShown(), pressed);
+    EXPECT_EQ(MainText().GetSize().x > editorWidth, !pressed);
   }
 }
 
 TEST_F(FrameMainTest, SettingsPanelScrollsVerticallyAndFramesItsSections) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   int unitX = -1;
   int unitY = -1;
-  m_frame->m_settingsPanel->GetScrollPixelsPerUnit(&unitX, &unitY);
+  SettingsPanel().GetScrollPixelsPerUnit(&unitX, &unitY);
   EXPECT_EQ(unitX, 0);
   EXPECT_EQ(unitY, 10);
-  EXPECT_GT(m_frame->m_settingsPanel->GetVirtualSize().y,
-            m_frame->m_settingsPanel->GetClientSize().y);
-  const wxWindow* firstSection = m_frame->m_skipCheck->GetParent();
+  EXPECT_GT(SettingsPanel().GetVirtualSize().y, SettingsPanel().GetClientSize().y);
+  const wxWindow* firstSection = SkipCheck().GetParent();
   EXPECT_EQ(firstSection->GetPosition(), wxPoint(5, 3));
 }
 
 // Each section: its help button at the right end of the title row, the title bold, and for
 // the sections without a switch of their own a title band on the colour of their kind.
 TEST_F(FrameMainTest, SectionTitlesCarryTheirKindColours) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   struct Section {
     int helpId;
     int titleId;
@@ -129,7 +128,7 @@ TEST_F(FrameMainTest, SectionTitlesCarryTheirKindColours) {
   ShowFrame();
   for (const Section& section : sections) {
     SCOPED_TRACE(section.helpId);
-    const wxWindow* help = wxWindow::FindWindowById(section.helpId, m_frame->m_settingsPanel);
+    const wxWindow* help = wxWindow::FindWindowById(section.helpId, &SettingsPanel());
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->GetSize(), wxSize(14, 14));
     const wxWindow* panel = help->GetParent();
@@ -147,21 +146,19 @@ TEST_F(FrameMainTest, SectionTitlesCarryTheirKindColours) {
 }
 
 TEST_F(FrameMainTest, NumberFieldsAreEightPixelsACharacterAndRefuseMore) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   struct Field {
     wxTextCtrl* ctrl;
     int characters;
   };
   const std::vector<Field> fields = {
-      {m_frame->m_skipNbLettersMinCtrl, 2}, {m_frame->m_skipNbLettersMaxCtrl, 2},
-      {m_frame->m_sameNbLettersCtrl, 2},    {m_frame->m_samePercentCtrl, 3},
-      {m_frame->m_closeDistanceCtrl, 4},    {m_frame->m_distantDistanceCtrl, 5},
-      {m_frame->m_distantNbCtrl, 2},        {m_frame->m_wordsLetterMinCtrl, 2},
-      {m_frame->m_wordsLetterMaxCtrl, 2},
+      {&SkipNbLettersMinCtrl(), 2}, {&SkipNbLettersMaxCtrl(), 2}, {&SameNbLettersCtrl(), 2},
+      {&SamePercentCtrl(), 3},      {&CloseDistanceCtrl(), 4},    {&DistantDistanceCtrl(), 5},
+      {&DistantNbCtrl(), 2},        {&WordsLetterMinCtrl(), 2},   {&WordsLetterMaxCtrl(), 2},
   };
-  Configuration everySectionOn = m_frame->CollectConfiguration();
+  Configuration everySectionOn = CollectConfiguration();
   everySectionOn.m_wordsActive = 1;
-  m_frame->ApplyConfiguration(everySectionOn);
+  ApplyConfiguration(everySectionOn);
   ShowFrame();
   wxUIActionSimulator keyboard;
   keyboard.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 300));
@@ -180,9 +177,9 @@ TEST_F(FrameMainTest, NumberFieldsAreEightPixelsACharacterAndRefuseMore) {
 }
 
 TEST_F(FrameMainTest, APasteKeepsWhatFitsInANumberField) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  wxTextCtrl* field = m_frame->m_samePercentCtrl;
+  wxTextCtrl* field = &SamePercentCtrl();
   field->ChangeValue("7");
   field->SetInsertionPointEnd();
   {
@@ -197,41 +194,41 @@ TEST_F(FrameMainTest, APasteKeepsWhatFitsInANumberField) {
 }
 
 TEST_F(FrameMainTest, WideningGrowsOnlyTheEditorAndTheActionBar) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   const std::vector<wxWindow*> fixedWidth = {
       ToolBar(m_frame, ID_TOOLBAR_SETTINGS), wxWindow::FindWindowById(ID_FEATURE_PANEL, m_frame),
-      ToolBar(m_frame, ID_TOOLBAR_TOP_LIST), m_frame->m_settingsPanel, m_frame->m_topList};
+      ToolBar(m_frame, ID_TOOLBAR_TOP_LIST), &SettingsPanel(), &TopList()};
   std::vector<int> widthsBefore;
   for (wxWindow* window : fixedWidth) widthsBefore.push_back(window->GetSize().x);
-  const wxSize editorBefore = m_frame->m_mainText->GetSize();
+  const wxSize editorBefore = MainText().GetSize();
   const int actionBarBefore = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x;
   const int topRowHeight = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y;
-  const int gaugeHeight = m_frame->m_gauge->GetSize().y;
+  const int gaugeHeight = Gauge().GetSize().y;
 
   m_frame->SetSize(m_frame->GetSize() + wxSize(200, 100));
   m_frame->Layout();
 
-  EXPECT_EQ(m_frame->m_topList->GetSize().x, 150);
+  EXPECT_EQ(TopList().GetSize().x, 150);
   for (std::size_t i = 0; i < fixedWidth.size(); ++i) {
     EXPECT_EQ(fixedWidth[i]->GetSize().x, widthsBefore[i]) << fixedWidth[i]->GetName();
   }
-  EXPECT_EQ(m_frame->m_mainText->GetSize(), editorBefore + wxSize(200, 100));
+  EXPECT_EQ(MainText().GetSize(), editorBefore + wxSize(200, 100));
   EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x, actionBarBefore + 200);
   EXPECT_EQ(ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y, topRowHeight);
-  EXPECT_EQ(m_frame->m_gauge->GetSize().y, gaugeHeight);
+  EXPECT_EQ(Gauge().GetSize().y, gaugeHeight);
 }
 
 TEST_F(FrameMainTest, FunctionKeysRaiseTheActionCommandsFromTheEditor) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   std::vector<int> commands;
   const auto record = [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); };
   for (int id : {ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}) m_frame->Bind(wxEVT_MENU, record, id);
-  m_frame->m_mainText->SetFocus();
-  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
+  MainText().SetFocus();
+  ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == &MainText(); }));
   wxUIActionSimulator keyboard;
-  keyboard.MouseMove(m_frame->m_mainText->GetScreenRect().GetPosition() + wxPoint(50, 50));
+  keyboard.MouseMove(MainText().GetScreenRect().GetPosition() + wxPoint(50, 50));
 
   for (int key : {WXK_F5, WXK_F6, WXK_F7}) {
     const std::size_t before = commands.size();

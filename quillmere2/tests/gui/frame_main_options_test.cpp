@@ -30,16 +30,16 @@ std::string Replaced(std::string file, const std::string& from, const std::strin
 TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
   ASSERT_FALSE(std::filesystem::exists("config.txt"));
 
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
   EXPECT_FALSE(m_frame->IsShown());
   EXPECT_EQ(ReadBytes("config.txt"), DefaultFileBytes());
-  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
-  EXPECT_EQ(m_frame->m_phrasesListCtrl->GetValue(), "example of phrase to search\nanother example");
-  EXPECT_TRUE(m_frame->m_closeCheck->GetValue());
-  EXPECT_FALSE(m_frame->m_wordsCheck->GetValue());
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "");
+  EXPECT_EQ(CloseDistanceCtrl().GetValue(), "100");
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), "i you he she it we they");
+  EXPECT_EQ(PhrasesListCtrl().GetValue(), "example of phrase to search\nanother example");
+  EXPECT_TRUE(CloseCheck().GetValue());
+  EXPECT_FALSE(WordsCheck().GetValue());
+  EXPECT_EQ(HiddenWordsCtrl().GetValue(), "");
 }
 
 TEST_F(FrameMainTest, AFileLackingOneKeyResetsEveryOptionAndIsRewritten) {
@@ -47,10 +47,10 @@ TEST_F(FrameMainTest, AFileLackingOneKeyResetsEveryOptionAndIsRewritten) {
   file = Replaced(file, "m_skipWords = i you", "m_skipWords = Mine you");
   WriteBytes("config.txt", WithoutLine(file, "m_phrasesActive = 0"));
 
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
-  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "100");
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "i you he she it we they");
+  EXPECT_EQ(CloseDistanceCtrl().GetValue(), "100");
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), "i you he she it we they");
   EXPECT_EQ(ReadBytes("config.txt"), DefaultFileBytes());
 }
 
@@ -60,27 +60,27 @@ TEST_F(FrameMainTest, ACompleteFileIsShownAsWrittenAndLeftAlone) {
   file = Replaced(file, "m_distantDistance = 1500", "m_distantDistance = 7777777");
   WriteBytes("config.txt", file);
 
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), "The Cat");
-  EXPECT_FALSE(m_frame->m_skipCheck->GetValue());
-  EXPECT_FALSE(m_frame->m_skipWordsCtrl->IsEnabled());
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), "The Cat");
+  EXPECT_FALSE(SkipCheck().GetValue());
+  EXPECT_FALSE(SkipWordsCtrl().IsEnabled());
   // Loading clamps; the clamped value has more digits than the field takes by typing.
-  EXPECT_EQ(m_frame->m_distantDistanceCtrl->GetValue(), "999999");
+  EXPECT_EQ(DistantDistanceCtrl().GetValue(), "999999");
   EXPECT_EQ(ReadBytes("config.txt"), file);
 }
 
 TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
-  m_frame = new FrameMainProbe;
-  m_frame->m_closeDistanceCtrl->ChangeValue("0");
-  m_frame->m_distantNbCtrl->ChangeValue("-5");
-  m_frame->m_samePercentCtrl->ChangeValue("400");
-  m_frame->m_wordsLetterMinCtrl->ChangeValue("ab");
-  ClickSwitch(m_frame->m_closeCheck);
-  ASSERT_FALSE(m_frame->m_closeDistanceCtrl->IsEnabled());
-  m_frame->m_skipWordsCtrl->ChangeValue("The, Cat\nDog");
-  m_frame->m_phrasesListCtrl->ChangeValue("Hello world!\n  Foo bar  ");
-  m_frame->m_hiddenWordsCtrl->ChangeValue("secret");
+  CreateFrame();
+  CloseDistanceCtrl().ChangeValue("0");
+  DistantNbCtrl().ChangeValue("-5");
+  SamePercentCtrl().ChangeValue("400");
+  WordsLetterMinCtrl().ChangeValue("ab");
+  ClickSwitch(&CloseCheck());
+  ASSERT_FALSE(CloseDistanceCtrl().IsEnabled());
+  SkipWordsCtrl().ChangeValue("The, Cat\nDog");
+  PhrasesListCtrl().ChangeValue("Hello world!\n  Foo bar  ");
+  HiddenWordsCtrl().ChangeValue("secret");
 
   CloseFrame();
 
@@ -98,10 +98,10 @@ TEST_F(FrameMainTest, OptionsTypedAndNeverProcessedAreSavedUnclampedAtExit) {
 // A close that takes long (a very long text) must not hold back the options: they are written
 // when the close is asked for, once, before the window is taken down.
 TEST_F(FrameMainTest, AskingToCloseSavesTheOptionsAtOnceAndOnlyOnce) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  m_frame->m_closeDistanceCtrl->ChangeValue("321");
-  wxWeakRef<FrameMainProbe> frame(m_frame);
+  CloseDistanceCtrl().ChangeValue("321");
+  wxWeakRef<FrameMain> frame(m_frame);
   m_frame = nullptr;
 
   frame->Close();
@@ -114,24 +114,24 @@ TEST_F(FrameMainTest, AskingToCloseSavesTheOptionsAtOnceAndOnlyOnce) {
 }
 
 TEST_F(FrameMainTest, WhatWasSavedAtExitComesBackAtTheNextStart) {
-  m_frame = new FrameMainProbe;
-  m_frame->m_closeDistanceCtrl->ChangeValue("321");
-  m_frame->m_wordsCheck->SetValue(true);
-  m_frame->m_wordsListCtrl->ChangeValue("very really");
+  CreateFrame();
+  CloseDistanceCtrl().ChangeValue("321");
+  WordsCheck().SetValue(true);
+  WordsListCtrl().ChangeValue("very really");
   CloseFrame();
 
-  m_frame = new FrameMainProbe;
+  CreateFrame();
 
-  EXPECT_EQ(m_frame->m_closeDistanceCtrl->GetValue(), "321");
-  EXPECT_TRUE(m_frame->m_wordsCheck->GetValue());
-  EXPECT_TRUE(m_frame->m_wordsListCtrl->IsEnabled());
-  EXPECT_EQ(m_frame->m_wordsListCtrl->GetValue(), "very really");
+  EXPECT_EQ(CloseDistanceCtrl().GetValue(), "321");
+  EXPECT_TRUE(WordsCheck().GetValue());
+  EXPECT_TRUE(WordsListCtrl().IsEnabled());
+  EXPECT_EQ(WordsListCtrl().GetValue(), "very really");
 }
 
 TEST_F(FrameMainTest, QuitFromTheMenuSavesTheOptions) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  m_frame->m_closeDistanceCtrl->ChangeValue("42");
+  CloseDistanceCtrl().ChangeValue("42");
 
   wxCommandEvent quit(wxEVT_MENU, ID_QUIT);
   m_frame->GetEventHandler()->ProcessEvent(quit);

@@ -19,37 +19,37 @@ struct SwitchCase {
   std::vector<wxWindow*> fields;
 };
 
-std::vector<SwitchCase> Switches(FrameMainProbe& f) {
+std::vector<SwitchCase> Switches(FrameMainTest& f) {
   return {
       {"skip",
-       f.m_skipCheck,
-       {f.m_skipNbLettersMinCtrl, f.m_skipNbLettersMaxCtrl, f.m_skipWordsCtrl, f.m_skipLabels[0],
-        f.m_skipLabels[1], f.m_skipLabels[2], f.m_skipLabels[3]}},
+       &f.SkipCheck(),
+       {&f.SkipNbLettersMinCtrl(), &f.SkipNbLettersMaxCtrl(), &f.SkipWordsCtrl(), f.SkipLabels()[0],
+        f.SkipLabels()[1], f.SkipLabels()[2], f.SkipLabels()[3]}},
       {"same",
-       f.m_sameCheck,
-       {f.m_sameLabels[0], f.m_sameLabels[1], f.m_sameNbLettersCtrl, f.m_samePercentCtrl}},
-      {"close", f.m_closeCheck, {f.m_closeDistanceCtrl, f.m_closeLabels[0], f.m_closeLabels[1]}},
+       &f.SameCheck(),
+       {f.SameLabels()[0], f.SameLabels()[1], &f.SameNbLettersCtrl(), &f.SamePercentCtrl()}},
+      {"close", &f.CloseCheck(), {&f.CloseDistanceCtrl(), f.CloseLabels()[0], f.CloseLabels()[1]}},
       {"distant",
-       f.m_distantCheck,
-       {f.m_distantDistanceCtrl, f.m_distantNbCtrl, f.m_distantLabels[0], f.m_distantLabels[1],
-        f.m_distantLabels[2]}},
+       &f.DistantCheck(),
+       {&f.DistantDistanceCtrl(), &f.DistantNbCtrl(), f.DistantLabels()[0], f.DistantLabels()[1],
+        f.DistantLabels()[2]}},
       {"words",
-       f.m_wordsCheck,
-       {f.m_wordsListCtrl, f.m_wordsPartsListCtrl, f.m_wordsLetterMinCtrl, f.m_wordsLetterMaxCtrl,
-        f.m_wordsLabels[0], f.m_wordsLabels[1], f.m_wordsLabels[2], f.m_wordsLabels[3],
-        f.m_wordsLabels[4]}},
-      {"phrases", f.m_phrasesCheck, {f.m_phrasesListCtrl, f.m_phrasesLabel}},
+       &f.WordsCheck(),
+       {&f.WordsListCtrl(), &f.WordsPartsListCtrl(), &f.WordsLetterMinCtrl(),
+        &f.WordsLetterMaxCtrl(), f.WordsLabels()[0], f.WordsLabels()[1], f.WordsLabels()[2],
+        f.WordsLabels()[3], f.WordsLabels()[4]}},
+      {"phrases", &f.PhrasesCheck(), {&f.PhrasesListCtrl(), &f.PhrasesLabel()}},
   };
 }
 
 // Every window of the settings panel that no switch may ever grey.
-std::vector<wxWindow*> NeverDisabled(FrameMainProbe& f) {
-  std::vector<wxWindow*> windows = {f.m_skipCheck,      f.m_sameCheck,  f.m_closeCheck,
-                                    f.m_distantCheck,   f.m_wordsCheck, f.m_phrasesCheck,
-                                    f.m_hiddenWordsCtrl};
+std::vector<wxWindow*> NeverDisabled(FrameMainTest& f, wxWindow& frame) {
+  std::vector<wxWindow*> windows = {&f.SkipCheck(),      &f.SameCheck(),  &f.CloseCheck(),
+                                    &f.DistantCheck(),   &f.WordsCheck(), &f.PhrasesCheck(),
+                                    &f.HiddenWordsCtrl()};
   for (int id : {ID_SKIP_HELP, ID_SAME_HELP, ID_CLOSE_HELP, ID_DISTANT_HELP, ID_WORDS_HELP,
                  ID_PHRASES_HELP, ID_HIDDEN_HELP}) {
-    windows.push_back(wxWindow::FindWindowById(id, &f));
+    windows.push_back(wxWindow::FindWindowById(id, &frame));
   }
   return windows;
 }
@@ -57,12 +57,12 @@ std::vector<wxWindow*> NeverDisabled(FrameMainProbe& f) {
 }  // namespace
 
 TEST_F(FrameMainTest, EachSwitchGreysAndRestoresOnlyItsOwnSection) {
-  m_frame = new FrameMainProbe;
-  Configuration allOn = m_frame->CollectConfiguration();
+  CreateFrame();
+  Configuration allOn = CollectConfiguration();
   allOn.m_skipActive = allOn.m_sameActive = allOn.m_closeActive = 1;
   allOn.m_distantActive = allOn.m_wordsActive = allOn.m_phrasesActive = 1;
-  m_frame->ApplyConfiguration(allOn);
-  const std::vector<SwitchCase> cases = Switches(*m_frame);
+  ApplyConfiguration(allOn);
+  const std::vector<SwitchCase> cases = Switches(*this);
 
   for (const SwitchCase& tested : cases) {
     SCOPED_TRACE(tested.name);
@@ -72,7 +72,7 @@ TEST_F(FrameMainTest, EachSwitchGreysAndRestoresOnlyItsOwnSection) {
         EXPECT_EQ(field->IsEnabled(), &other != &tested) << other.name << " field";
       }
     }
-    for (wxWindow* window : NeverDisabled(*m_frame)) {
+    for (wxWindow* window : NeverDisabled(*this, *m_frame)) {
       ASSERT_NE(window, nullptr);
       EXPECT_TRUE(window->IsEnabled()) << window->GetName();
     }
@@ -82,18 +82,18 @@ TEST_F(FrameMainTest, EachSwitchGreysAndRestoresOnlyItsOwnSection) {
 }
 
 TEST_F(FrameMainTest, AppliedOptionsSetTheEnabledStateOfEverySection) {
-  m_frame = new FrameMainProbe;
-  Configuration config = m_frame->CollectConfiguration();
+  CreateFrame();
+  Configuration config = CollectConfiguration();
   config.m_skipActive = 0;
   config.m_sameActive = 2;  // only 1 means on
   config.m_closeActive = 1;
   config.m_distantActive = 0;
   config.m_wordsActive = 1;
   config.m_phrasesActive = -1;
-  m_frame->ApplyConfiguration(config);
+  ApplyConfiguration(config);
 
   const std::vector<bool> expected = {false, false, true, false, true, false};
-  const std::vector<SwitchCase> cases = Switches(*m_frame);
+  const std::vector<SwitchCase> cases = Switches(*this);
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(cases[i].box->GetValue(), expected[i]);
@@ -102,25 +102,25 @@ TEST_F(FrameMainTest, AppliedOptionsSetTheEnabledStateOfEverySection) {
 }
 
 TEST_F(FrameMainTest, AFeatureSwitchGreysItsSectionWhileThePanelIsHidden) {
-  m_frame = new FrameMainProbe;
-  m_frame->m_settingsPanel->Hide();
-  ASSERT_TRUE(m_frame->m_closeCheck->GetValue());
+  CreateFrame();
+  SettingsPanel().Hide();
+  ASSERT_TRUE(CloseCheck().GetValue());
 
-  ClickSwitch(m_frame->m_closeCheck);
+  ClickSwitch(&CloseCheck());
 
-  EXPECT_FALSE(m_frame->m_closeDistanceCtrl->IsEnabled());
+  EXPECT_FALSE(CloseDistanceCtrl().IsEnabled());
 }
 
 TEST_F(FrameMainTest, AMouseClickOnASwitchReachesItsHandler) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  wxCheckBox* box = m_frame->m_distantCheck;
+  wxCheckBox* box = &DistantCheck();
   ASSERT_TRUE(box->GetValue());
 
   wxUIActionSimulator mouse;
   mouse.MouseMove(box->ClientToScreen(wxPoint(8, box->GetSize().y / 2)));
   mouse.MouseClick();
 
-  EXPECT_TRUE(YieldUntil([&] { return !m_frame->m_distantNbCtrl->IsEnabled(); }));
+  EXPECT_TRUE(YieldUntil([&] { return !DistantNbCtrl().IsEnabled(); }));
   EXPECT_FALSE(box->GetValue());
 }

@@ -17,11 +17,11 @@ TEST_F(ViewTest, StartsRunsAndClosesWithoutAToolkitWarning) {
 }
 
 TEST_F(ViewTest, TheWelcomeTextIsSeenFromItsStart) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
   YieldFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(m_frame->m_mainText->GetScrollPos(wxVERTICAL), 0);
-  EXPECT_EQ(m_frame->m_mainText->PositionToCoords(0).y, 0);
+  EXPECT_EQ(MainText().GetScrollPos(wxVERTICAL), 0);
+  EXPECT_EQ(MainText().PositionToCoords(0).y, 0);
 }
 
 }  // namespace

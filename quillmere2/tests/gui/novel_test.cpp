@@ -11,7 +11,7 @@
 
 #include "control_colours.h"
 #include "cp1252.h"
-#include "expected_dialogs.h"
+#include "expect_dialog.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "scratch_folder.h"
@@ -52,7 +52,7 @@ TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
   OpenWithText(novel);
   PressProcess(kNovelTimeout);
 
-  Configuration config = m_frame->CollectConfiguration();
+  Configuration config = CollectConfiguration();
   MemoryTextSurface editor(novel);
   MemoryTextSurface topList;
   MemoryProgressGauge gauge;
@@ -60,9 +60,9 @@ TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
   std::string topListText;
   ProcessText(config, gauge, lastWord, editor, topListText);
   topList.SetText(topListText);
-  EXPECT_EQ(cp1252::ToBytes(m_frame->m_topList->GetValue()), topListText);
+  EXPECT_EQ(cp1252::ToBytes(TopList().GetValue()), topListText);
   EXPECT_NE(topListText.find(" : bovary\n"), std::string::npos);
-  EXPECT_EQ(ControlColours(*m_frame->m_mainText), editor.Backgrounds());
+  EXPECT_EQ(ControlColours(MainText()), editor.Backgrounds());
   // The name, where it first stands as a repetition.
   long bovary = -1;
   std::optional<HighlightKind> kind;
@@ -71,33 +71,33 @@ TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
     bovary = static_cast<long>(at);
     kind = FindKind(editor.Backgrounds()[at], Kinds);
   }
-  EXPECT_EQ(BackgroundAt(*m_frame->m_mainText, bovary), ColourOf(*kind));
+  EXPECT_EQ(BackgroundAt(MainText(), bovary), ColourOf(*kind));
 
-  m_person.ClickText(*m_frame->m_mainText, bovary + 2);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "bovary"; }, kNovelTimeout));
+  m_person.ClickText(MainText(), bovary + 2);
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "bovary"; }, kNovelTimeout));
   SelectWord(lastWord, editor, topList, true, "bovary", config, gauge);
-  EXPECT_EQ(ControlColours(*m_frame->m_mainText), editor.Backgrounds());
-  EXPECT_EQ(ControlColours(*m_frame->m_topList), topList.Backgrounds());
-  EXPECT_EQ(BackgroundAt(*m_frame->m_mainText, bovary), ColourMarked(*kind));
+  EXPECT_EQ(ControlColours(MainText()), editor.Backgrounds());
+  EXPECT_EQ(ControlColours(TopList()), topList.Backgrounds());
+  EXPECT_EQ(BackgroundAt(MainText(), bovary), ColourMarked(*kind));
 
-  m_person.ClickText(*m_frame->m_mainText, bovary + 2, wxMOD_ALT);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_hiddenWordsCtrl->GetValue() == "bovary"; },
-                         kNovelTimeout));
+  m_person.ClickText(MainText(), bovary + 2, wxMOD_ALT);
+  ASSERT_TRUE(
+      YieldUntil([this] { return HiddenWordsCtrl().GetValue() == "bovary"; }, kNovelTimeout));
   ToggleHiddenWord("bovary", config, gauge, editor);
-  EXPECT_EQ(ControlColours(*m_frame->m_mainText), editor.Backgrounds());
+  EXPECT_EQ(ControlColours(MainText()), editor.Backgrounds());
   // The hidden pass greys kind colours only: the marked name keeps its mark for now.
-  EXPECT_EQ(BackgroundAt(*m_frame->m_mainText, bovary), ColourMarked(*kind));
+  EXPECT_EQ(BackgroundAt(MainText(), bovary), ColourMarked(*kind));
 
-  const wxString skipBefore = m_frame->m_skipWordsCtrl->GetValue();
-  m_person.ClickText(*m_frame->m_mainText, bovary + 2, wxMOD_CONTROL);
-  ASSERT_TRUE(YieldUntil([&] { return m_frame->m_skipWordsCtrl->GetValue() != skipBefore; }));
-  EXPECT_EQ(m_frame->m_skipWordsCtrl->GetValue(), skipBefore + " bovary");
-  EXPECT_EQ(m_frame->m_hiddenWordsCtrl->GetValue(), "bovary");
+  const wxString skipBefore = SkipWordsCtrl().GetValue();
+  m_person.ClickText(MainText(), bovary + 2, wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([&] { return SkipWordsCtrl().GetValue() != skipBefore; }));
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), skipBefore + " bovary");
+  EXPECT_EQ(HiddenWordsCtrl().GetValue(), "bovary");
 
   ShownMessage stats;
   wxTEST_DIALOG(
       {
-        m_person.PressKey(*m_frame->m_mainText, WXK_F7);
+        m_person.PressKey(MainText(), WXK_F7);
         YieldUntil([&] { return stats.times > 0; });
       },
       ExpectMessage(stats));
@@ -120,8 +120,8 @@ TEST_F(NovelTest, ScreenshotOfAProcessedNovelShowsItsColours) {
   const std::string text = novel.substr(start, novel.find("*** END OF", start) - start);
   OpenWithText(text);
   PressProcess(kNovelTimeout);
-  m_person.ClickText(*m_frame->m_mainText, static_cast<long>(text.find("Bennet")) + 2);
-  ASSERT_TRUE(YieldUntil([this] { return m_frame->m_lastWord == "bennet"; }, kNovelTimeout));
+  m_person.ClickText(MainText(), static_cast<long>(text.find("Bennet")) + 2);
+  ASSERT_TRUE(YieldUntil([this] { return LastWord() == "bennet"; }, kNovelTimeout));
   wxUIActionSimulator().MouseMove(0, 0);  // the pointer out of the picture
   YieldFor(std::chrono::milliseconds(500));
 

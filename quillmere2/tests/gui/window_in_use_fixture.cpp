@@ -4,17 +4,17 @@
 #include "text_ctrl_custom.h"
 
 void WindowInUseTest::OpenWithText(const std::string& text) {
-  m_frame = new FrameMainProbe;
+  CreateFrame();
   ShowFrame();
-  m_frame->m_mainText->ChangeValue(cp1252::FromBytes(text));
-  m_frame->m_mainText->SetFocus();
-  ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == m_frame->m_mainText; }));
+  MainText().ChangeValue(cp1252::FromBytes(text));
+  MainText().SetFocus();
+  ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &MainText(); }));
   // Hit tests go wrong until the new text has been laid out.
   YieldFor(std::chrono::milliseconds(300));
 }
 
 void WindowInUseTest::PressProcess(std::chrono::milliseconds timeout) {
-  m_frame->m_topList->ChangeValue("");
-  m_person.PressKey(*m_frame->m_mainText, WXK_F5);
-  ASSERT_TRUE(YieldUntil([this] { return !m_frame->m_topList->IsEmpty(); }, timeout));
+  TopList().ChangeValue("");
+  m_person.PressKey(MainText(), WXK_F5);
+  ASSERT_TRUE(YieldUntil([this] { return !TopList().IsEmpty(); }, timeout));
 }
