@@ -54,16 +54,26 @@ TextStyle WxStyledSurface::FromTextAttr(const wxTextAttr& attr, const wxTextCtrl
   return style;
 }
 
-std::string WxStyledSurface::ReadControlText() { return cp1252::ToBytes(m_control->GetValue()); }
-
-TextStyle WxStyledSurface::ReadStyleAt(int position) {
-  wxTextAttr attr;
-  m_control->GetStyle(position, attr);
-  return FromTextAttr(attr, *m_control);
+std::string WxStyledSurface::GetText() {
+  std::string text = cp1252::ToBytes(m_control->GetValue());
+  m_styles.TakeText(text, ControlStyles());
+  return text;
 }
 
-void WxStyledSurface::ShowControl(bool show) {
+void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
+  m_styles.Paint(from, to, style);
+  if (m_shown) FlushToControl();
+}
+
+TextStyle WxStyledSurface::GetStyle(int position) {
+  return m_styles.StyleAt(position, ControlStyles());
+}
+
+// The control gets its final styles before it shows again.
+void WxStyledSurface::Show(bool show) {
+  m_shown = show;
   if (show) {
+    FlushToControl();
     m_control->Show(true);
   } else {
     HideForRepaint(*m_control);
@@ -73,10 +83,28 @@ void WxStyledSurface::ShowControl(bool show) {
 // GTK does not scroll to a selection; the editor goes back to it all the same. Right after a
 // run has restyled a pasted text, GTK has not measured its lines again and scrolls by estimates
 // that can leave the start out of view: the start is the top of the scroll range.
-void WxStyledSurface::SelectInControl(int from, int to) {
+void WxStyledSurface::SetSelection(int from, int to) {
+  from = std::clamp(from, 0, m_styles.Length());
+  to = std::clamp(to, 0, m_styles.Length());
   m_control->SetSelection(from, to);
   m_control->ShowPosition(from);
   if (from == 0) m_control->SetScrollPos(wxVERTICAL, 0);
+}
+
+StyleShadow::StyleReader WxStyledSurface::ControlStyles() {
+  return [this](int from, int to) { return ReadControlStyles(from, to); };
+}
+
+TextStyle WxStyledSurface::ReadStyleAt(int position) {
+  wxTextAttr attr;
+  m_control->GetStyle(position, attr);
+  return FromTextAttr(attr, *m_control);
+}
+
+void WxStyledSurface::FlushToControl() {
+  const StyleShadow::Repaint repaint = m_styles.Flush(ControlStyles());
+  if (!repaint.runs.empty()) PaintControl(repaint.runs);
+  if (repaint.stylesInUse) KeepControlStyles(*repaint.stylesInUse);
 }
 
 #ifdef __WXGTK__
@@ -168,14 +196,14 @@ void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
 void WxStyledSurface::OnInsertText(GtkTextBuffer*, GtkTextIter* end, char* text, int length,
                                    WxStyledSurface* surface) {
   const int inserted = static_cast<int>(g_utf8_strlen(text, length));
-  surface->NoteEdit(gtk_text_iter_get_offset(end) - inserted, 0, inserted);
+  surface->m_styles.NoteEdit(gtk_text_iter_get_offset(end) - inserted, 0, inserted);
 }
 
 void WxStyledSurface::OnDeleteRange(GtkTextBuffer*, GtkTextIter* start, GtkTextIter* end,
                                     WxStyledSurface* surface) {
   const int from = gtk_text_iter_get_offset(start);
   const int to = gtk_text_iter_get_offset(end);
-  surface->NoteEdit(std::min(from, to), std::abs(to - from), 0);
+  surface->m_styles.NoteEdit(std::min(from, to), std::abs(to - from), 0);
 }
 
 #else

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
-#include "buffered_styled_surface.h"
+#include "style_shadow.h"
+#include "styled_surface.h"
 
 class wxTextCtrl;
 class wxTextAttr;
@@ -16,35 +18,50 @@ typedef struct _GtkTextIter GtkTextIter;
 // The editor of the first edition: a multi-line rich text control seen through the styled
 // surface. It must live no longer than the control.
 //
+// It keeps an exact copy of every position's style, so styles are read from memory instead
+// of the control. While the editor is hidden, paints change the copy alone; showing it again
+// hands the control the final runs at once, from the end of the text to its start. The
+// control's buffer reports every edit to the copy.
+//
 // Each word may have its own colour, and the toolkit keeps one text tag per colour in the
 // control for good, which slows every later paint and read. On GTK this surface therefore
 // makes its own tags, one per style in use, and gives the tags of styles no longer shown to
 // the next new styles (taking a tag out of GTK's table costs as much as painting a
 // thousand words), so a run costs the same the tenth time as the first and the table holds
 // no more tags than the most styles one text needed.
-class WxStyledSurface : public BufferedStyledSurface {
+class WxStyledSurface : public StyledSurface {
  public:
   explicit WxStyledSurface(wxTextCtrl* control);
   ~WxStyledSurface() override;
   WxStyledSurface(const WxStyledSurface&) = delete;
   WxStyledSurface& operator=(const WxStyledSurface&) = delete;
 
+  std::string GetText() override;
+  void SetStyle(int from, int to, const TextStyle& style) override;
+  TextStyle GetStyle(int position) override;
+  void Show(bool show) override;
+  void SetSelection(int from, int to) override;
+
+  // Distinct styles in the copy; they are forgotten when one style covers the whole text.
+  std::size_t StyleCount() const { return m_styles.StyleCount(); }
+
   static wxTextAttr ToTextAttr(const TextStyle& style);
   // A position the control never styled has no colours: black text on the editor's white.
   static TextStyle FromTextAttr(const wxTextAttr& attr, const wxTextCtrl& control);
 
- protected:
-  std::string ReadControlText() override;
-  std::vector<StyleRun> ReadControlStyles(int from, int to) override;
-  void PaintControl(const std::vector<StyleRun>& runs) override;
-  void KeepControlStyles(const std::vector<TextStyle>& inUse) override;
-  void ShowControl(bool show) override;
-  void SelectInControl(int from, int to) override;
-
  private:
+  StyleShadow::StyleReader ControlStyles();
+  std::vector<StyleRun> ReadControlStyles(int from, int to);
   TextStyle ReadStyleAt(int position);
+  void FlushToControl();
+  // Runs in descending order of start; they do not overlap.
+  void PaintControl(const std::vector<StyleRun>& runs);
+  // The control shows no other styles than these now.
+  void KeepControlStyles(const std::vector<TextStyle>& inUse);
 
   wxTextCtrl* m_control;
+  StyleShadow m_styles;
+  bool m_shown = true;
 #ifdef __WXGTK__
   GtkTextTag* TagFor(const TextStyle& style);
   static void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* end, char* text, int length,

@@ -139,6 +139,35 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   EXPECT_EQ(columns[0], "3 : word\n");
 }
 
+// Paint made while the editor is hidden reaches the control at once when it shows again, and
+// before it shows, so the writer never sees the text being repainted.
+TEST_F(EditorWindow, HiddenPaintReachesTheControlBeforeItShows) {
+  struct Painting {
+    wxTextCtrl* control;
+    int tags = 0;
+    int tagsWhileShown = 0;
+  } painting{m_control};
+  auto onApplyTag = +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, Painting* seen) {
+    ++seen->tags;
+    seen->tagsWhileShown += seen->control->IsShown() ? 1 : 0;
+  };
+  GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
+  ASSERT_EQ(m_surface->GetText().substr(0, 5), "Words");
+  m_surface->Show(false);
+  const gulong handler = g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &painting);
+  const std::vector<TextStyle> styles = EveryKindOfStyle();
+  for (size_t i = 0; i < styles.size(); ++i)
+    m_surface->SetStyle(static_cast<int>(3 * i), static_cast<int>(3 * i + 2), styles[i]);
+  EXPECT_EQ(painting.tags, 0);
+  EXPECT_EQ(m_surface->GetStyle(4), styles[1]);
+  m_surface->Show(true);
+  g_signal_handler_disconnect(buffer, handler);
+  EXPECT_TRUE(m_control->IsShown());
+  EXPECT_GT(painting.tags, 0);
+  EXPECT_EQ(painting.tagsWhileShown, 0);
+  ExpectControlShowsTheCopy("after showing");
+}
+
 // Text that comes in already styled (a rich paste) is read back from the control run by run:
 // each position reads the style the control shows, and the text after it keeps its styles.
 TEST_F(EditorWindow, MixedStylesPaintedOnTheControlReadBackExactly) {

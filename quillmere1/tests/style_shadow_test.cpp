@@ -1,4 +1,4 @@
-#include "buffered_styled_surface.h"
+#include "style_shadow.h"
 
 #include <random>
 
@@ -13,20 +13,36 @@
 
 namespace {
 
-// A rich text control in memory: it shows what it was told to paint, and checks the order
-// in which the runs arrive.
-class ControlInMemory : public BufferedStyledSurface {
+// A rich text control in memory seen through a style shadow, as the editor's surface sees
+// the real one: the control shows what it was told to paint, and checks the order in which
+// the runs arrive.
+class ControlInMemory : public StyledSurface {
  public:
   ControlInMemory(std::string text, const TextStyle& style)
       : m_controlText(std::move(text)), m_shownStyles(m_controlText.size(), style) {}
+
+  std::string GetText() override {
+    m_shadow.TakeText(m_controlText, Reader());
+    return m_controlText;
+  }
+  void SetStyle(int from, int to, const TextStyle& style) override {
+    m_shadow.Paint(from, to, style);
+    if (m_visible) Flush();
+  }
+  TextStyle GetStyle(int position) override { return m_shadow.StyleAt(position, Reader()); }
+  void Show(bool show) override {
+    if (show) Flush();
+    m_visible = show;
+  }
+  void SetSelection(int, int) override {}
 
   // The user types or deletes: inserted bytes take `style`. A control that does not report
   // its edits leaves the copy to find them.
   void Edit(size_t from, size_t removed, const std::string& inserted, const TextStyle& style,
             bool reported) {
     if (reported)
-      NoteEdit(static_cast<int>(from), static_cast<int>(removed),
-               static_cast<int>(inserted.size()));
+      m_shadow.NoteEdit(static_cast<int>(from), static_cast<int>(removed),
+                        static_cast<int>(inserted.size()));
     m_controlText.replace(from, removed, inserted);
     m_shownStyles.erase(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
                         m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from + removed));
@@ -35,27 +51,36 @@ class ControlInMemory : public BufferedStyledSurface {
   }
 
   const std::vector<TextStyle>& ShownStyles() const { return m_shownStyles; }
+  std::size_t StyleCount() const { return m_shadow.StyleCount(); }
   int RunsPainted() const { return m_runsPainted; }
   int Forgettings() const { return m_forgettings; }
   size_t StylesKept() const { return m_stylesKept; }
   int PaintsWhileShown() const { return m_paintsWhileShown; }
   int PositionsRead() const { return m_positionsRead; }
 
- protected:
-  std::string ReadControlText() override { return m_controlText; }
-  std::vector<StyleRun> ReadControlStyles(int from, int to) override {
+ private:
+  StyleShadow::StyleReader Reader() {
+    return [this](int from, int to) { return ReadControlStyles(from, to); };
+  }
+  void Flush() {
+    const StyleShadow::Repaint repaint = m_shadow.Flush(Reader());
+    if (!repaint.runs.empty()) PaintControl(repaint.runs);
+    if (repaint.stylesInUse) KeepControlStyles(*repaint.stylesInUse);
+  }
+
+  std::vector<StyleRun> ReadControlStyles(int from, int to) {
     std::vector<StyleRun> runs;
     for (int i = from; i < to; ++i) runs.push_back({i, i + 1, m_shownStyles[i], {}});
     m_positionsRead += to - from;
     return runs;
   }
-  void KeepControlStyles(const std::vector<TextStyle>& inUse) override {
+  void KeepControlStyles(const std::vector<TextStyle>& inUse) {
     ++m_forgettings;
     for (const TextStyle& style : m_shownStyles)
       ASSERT_NE(std::find(inUse.begin(), inUse.end(), style), inUse.end()) << "a style in use";
     m_stylesKept = inUse.size();
   }
-  void PaintControl(const std::vector<StyleRun>& runs) override {
+  void PaintControl(const std::vector<StyleRun>& runs) {
     CountPaint();
     for (size_t i = 0; i < runs.size(); ++i) {
       const StyleRun& run = runs[i];
@@ -74,12 +99,9 @@ class ControlInMemory : public BufferedStyledSurface {
       ++m_runsPainted;
     }
   }
-  void ShowControl(bool show) override { m_visible = show; }
-  void SelectInControl(int, int) override {}
-
- private:
   void CountPaint() { m_paintsWhileShown += m_visible ? 1 : 0; }
 
+  StyleShadow m_shadow;
   std::string m_controlText;
   std::vector<TextStyle> m_shownStyles;
   bool m_visible = true;
@@ -139,7 +161,7 @@ void ExpectSameStyles(ControlInMemory& buffered, MemoryStyledSurface& reference,
     ASSERT_EQ(buffered.GetStyle(static_cast<int>(i)), reference.Styles()[i]) << when << " " << i;
 }
 
-TEST(BufferedStyledSurface, PaintsWhatThePlainPaintingGives) {
+TEST(StyleShadow, PaintsWhatThePlainPaintingGives) {
   for (unsigned seed = 0; seed < 300; ++seed) {
     std::mt19937 random(seed);
     const std::string text = RandomText(random, 5 + random() % 60);
@@ -180,7 +202,7 @@ TEST(BufferedStyledSurface, PaintsWhatThePlainPaintingGives) {
   }
 }
 
-TEST(BufferedStyledSurface, HiddenPaintReachesTheControlWhenShown) {
+TEST(StyleShadow, HiddenPaintReachesTheControlWhenShown) {
   ControlInMemory buffered("one two three", kEarlierStyle);
   ASSERT_EQ(buffered.GetText(), "one two three");
   buffered.Show(false);
@@ -197,7 +219,7 @@ TEST(BufferedStyledSurface, HiddenPaintReachesTheControlWhenShown) {
   EXPECT_EQ(buffered.ShownStyles()[9], kEarlierStyle);
 }
 
-TEST(BufferedStyledSurface, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInsertedText) {
+TEST(StyleShadow, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInsertedText) {
   ControlInMemory buffered("one two three", kEarlierStyle);
   ASSERT_EQ(buffered.GetText(), "one two three");
   const int readAtStart = buffered.PositionsRead();
@@ -214,7 +236,7 @@ TEST(BufferedStyledSurface, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInserted
   EXPECT_EQ(buffered.ShownStyles()[9], kEarlierStyle);
 }
 
-TEST(BufferedStyledSurface, RunsDoNotPileUpStylesFromRunToRun) {
+TEST(StyleShadow, RunsDoNotPileUpStylesFromRunToRun) {
   std::mt19937 random(7);
   ControlInMemory buffered(RandomText(random, 400), kEarlierStyle);
   MemoryProgressGauge gauge;
