@@ -42,7 +42,9 @@ double SecondsOf(const std::function<void()>& action) {
 
 double FastestOf(int times, const std::function<void()>& action) {
   double best = 1e300;
-  for (int i = 0; i < times; ++i) best = std::min(best, SecondsOf(action));
+  for (int i = 0; i < times; ++i) {
+    best = std::min(best, SecondsOf(action));
+  }
   return best;
 }
 
@@ -61,7 +63,9 @@ double RunUntilIdle(int limit) {
   while (Clock::now() - start < std::chrono::seconds(limit)) {
     if (!g_main_context_pending(nullptr)) {
       wxMilliSleep(20);
-      if (!g_main_context_pending(nullptr)) break;
+      if (!g_main_context_pending(nullptr)) {
+        break;
+      }
     }
     g_main_context_iteration(nullptr, false);
   }
@@ -131,7 +135,9 @@ class CloseStepApp : public wxApp {
 
 double SecondsSinceCloseUntilWritten(const char* file) {
   struct stat status {};
-  if (stat(file, &status) != 0) return -1;
+  if (stat(file, &status) != 0) {
+    return -1;
+  }
   const auto written = std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::seconds(status.st_mtim.tv_sec) +
@@ -148,9 +154,10 @@ int RunCloseStep(int argc, char** argv, const std::string& step, const std::stri
   bytes << file.rdbuf();
   wxApp::SetInstance(new CloseStepApp(step, bytes.str(), openAndProcess));
   const int result = wxEntry(argc, argv);
-  if (step == "close")
+  if (step == "close") {
     std::printf("%.2f %.2f", SecondsSince(CloseStepApp::closeRequested),
                 SecondsSinceCloseUntilWritten(optionFile));
+  }
   return result;
 }
 
@@ -158,7 +165,9 @@ namespace {
 
 void MeasureClose(const std::string& self, const std::string& textName, const std::string& text) {
   char folder[] = "/tmp/qm_close_bench_XXXXXX";
-  if (!mkdtemp(folder)) return;
+  if (!mkdtemp(folder)) {
+    return;
+  }
   const std::string textFile = std::string(folder) + "/text";
   std::ofstream(textFile, std::ios::binary) << text;
   auto run = [&](const char* step) {
@@ -167,7 +176,9 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[256];
-      while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      while (fgets(buffer, sizeof buffer, pipe)) {
+        output += buffer;
+      }
       pclose(pipe);
     }
     return output;
@@ -189,6 +200,7 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
 void MeasureCloses(const std::string& corpusDir) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::printf("\nclose after Process, each in a fresh process:\n");
-  for (const BenchText& text : LoadBenchTexts(corpusDir, 20000000))
+  for (const BenchText& text : LoadBenchTexts(corpusDir, 20000000)) {
     MeasureClose(self, text.name, text.bytes);
+  }
 }

@@ -13,7 +13,9 @@ std::string WithLineFeeds(const std::string& bytes) {
   std::string text;
   text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      continue;
+    }
     text += bytes[i];
   }
   return text;
@@ -27,22 +29,28 @@ std::string GenerateProse(std::size_t size) {
   std::vector<std::string> vocabulary;
   for (int i = 0; i < 20000; ++i) {
     std::string word;
-    if (i > 100 && random() % 3 == 0) word = vocabulary[random() % vocabulary.size()].substr(0, 4);
+    if (i > 100 && random() % 3 == 0) {
+      word = vocabulary[random() % vocabulary.size()].substr(0, 4);
+    }
     const std::size_t length = 1 + random() % 11;
-    while (word.size() < length) word += letters[random() % letters.size()];
+    while (word.size() < length) {
+      word += letters[random() % letters.size()];
+    }
     vocabulary.push_back(word);
   }
   std::vector<double> weights;
-  for (std::size_t rank = 1; rank <= vocabulary.size(); ++rank)
+  for (std::size_t rank = 1; rank <= vocabulary.size(); ++rank) {
     weights.push_back(1.0 / static_cast<double>(rank));
+  }
   std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
   static const char* const separators[] = {" ", " ", " ", " ", " ", ", ", ". ", ".\n", "; ", " - "};
   std::string text;
   text.reserve(size + 32);
   while (text.size() < size) {
     std::string word = vocabulary[pick(random)];
-    if (random() % 12 == 0)
+    if (random() % 12 == 0) {
       word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    }
     text += word;
     text += separators[random() % std::size(separators)];
   }
@@ -54,7 +62,9 @@ std::string GenerateProse(std::size_t size) {
 
 std::string ReadTextFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
+  if (!file) {
+    return {};
+  }
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return WithLineFeeds(bytes.str());

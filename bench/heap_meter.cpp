@@ -13,7 +13,9 @@ std::atomic<std::size_t> g_peak{0};
 
 void* Allocate(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
   const std::size_t live = g_live += malloc_usable_size(block);
   std::size_t peak = g_peak.load(std::memory_order_relaxed);
   while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
@@ -22,7 +24,9 @@ void* Allocate(std::size_t size) {
 }
 
 void Release(void* block) {
-  if (block == nullptr) return;
+  if (block == nullptr) {
+    return;
+  }
   g_live -= malloc_usable_size(block);
   std::free(block);
 }

@@ -42,8 +42,10 @@ namespace {
 // The first line of the first column names the most frequent word.
 std::string MostFrequentWord(const ColumnTexts& columns) {
   const std::string& first = columns[0];
-  const size_t colon = first.find(" : ");
-  if (colon == std::string::npos) return {};
+  const std::size_t colon = first.find(" : ");
+  if (colon == std::string::npos) {
+    return {};
+  }
   return first.substr(colon + 3, first.find('\n', colon) - colon - 3);
 }
 
@@ -51,8 +53,9 @@ std::string MostFrequentWord(const ColumnTexts& columns) {
 int FirstOccurrence(const std::string& text, const std::string& word) {
   for (int start = 0; start < static_cast<int>(text.size());) {
     const int end = FindLetterRunEnd(text, start);
-    if (IsLetter(text[start]) && LowerCaseAscii(text.substr(start, end - start)) == word)
+    if (IsLetter(text[start]) && LowerCaseAscii(text.substr(start, end - start)) == word) {
       return start;
+    }
     start = IsLetter(text[start]) ? end : start + 1;
   }
   return 0;
@@ -89,13 +92,18 @@ int TagCount(wxTextCtrl& control) {
 // positions (reading it is slow).
 bool ControlMatches(WxStyledSurface& surface, wxTextCtrl& control,
                     const std::vector<TextStyle>& styles) {
-  for (int p = 0; p < static_cast<int>(styles.size()); ++p)
-    if (surface.GetStyle(p) != styles[p]) return false;
+  for (int p = 0; p < static_cast<int>(styles.size()); ++p) {
+    if (surface.GetStyle(p) != styles[p]) {
+      return false;
+    }
+  }
   const int step = std::max(1, static_cast<int>(styles.size()) / 2000);
   for (int p = 0; p < static_cast<int>(styles.size()); p += step) {
     wxTextAttr attr;
     control.GetStyle(p, attr);
-    if (WxStyledSurface::FromTextAttr(attr, control) != styles[p]) return false;
+    if (WxStyledSurface::FromTextAttr(attr, control) != styles[p]) {
+      return false;
+    }
   }
   return true;
 }
@@ -112,7 +120,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   for (int round = 0; round < 3; ++round) {
     MemoryStyledSurface memory(text.bytes);
     heap_meter::ResetPeak();
-    const size_t heapBefore = heap_meter::LiveBytes();
+    const std::size_t heapBefore = heap_meter::LiveBytes();
     inMemory = std::min(inMemory,
                         SecondsOf([&] { AnalyseText(memory, parameters, memoryGauge, columns); }));
     memoryPeak = static_cast<double>(heap_meter::PeakBytes() - heapBefore);
@@ -129,7 +137,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
   loosest.m_sameBeginningPercent = -100;
   MemoryStyledSurface loose(text.bytes);
   heap_meter::ResetPeak();
-  const size_t looseBefore = heap_meter::LiveBytes();
+  const std::size_t looseBefore = heap_meter::LiveBytes();
   ColumnTexts looseColumns;
   const double loosestRun =
       SecondsOf([&] { AnalyseText(loose, loosest, memoryGauge, looseColumns); });
@@ -154,7 +162,7 @@ void MeasureText(const BenchText& text, Window& window, WxStyledSurface& editor)
     return handler;
   };
   heap_meter::ResetPeak();
-  const size_t heapBefore = heap_meter::LiveBytes();
+  const std::size_t heapBefore = heap_meter::LiveBytes();
   double firstDrawn = 0, againDrawn = 0, clickDrawn = 0, clickAgainDrawn = 0, editDrawn = 0;
   const double first =
       timed([&] { AnalyseText(editor, parameters, gauge, realColumns); }, firstDrawn);
@@ -220,9 +228,10 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   MemoryProgressGauge gauge;
   ColumnTexts columns;
   AnalyseText(editor, Parameters(), gauge, columns);
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 4; ++k) {
     std::ofstream(outDir + "/column" + std::to_string(k + 1) + ".txt", std::ios::binary)
         << columns[k];
+  }
   std::string bytes;
   for (const TextStyle& s : editor.Styles()) {
     const char record[] = {static_cast<char>(s.textColour.red),
@@ -256,19 +265,25 @@ wxFrame* OpenProcessedWindow(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
-  if (argc == 4 && std::string(argv[1]) == "--close")
+  if (argc == 4 && std::string(argv[1]) == "--dump") {
+    return Dump(argv[2], argv[3]);
+  }
+  if (argc == 4 && std::string(argv[1]) == "--close") {
     return RunCloseStep(argc, argv, argv[2], argv[3], "Quillmere.txt", OpenProcessedWindow);
+  }
 
   const int result = RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxStyledSurface editor(window.editor);
     std::printf("waiting for an idle toolkit (included in every 'drawn after'): %.1f ms\n",
                 Ms(SecondsOf(Settle)));
-    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 1000000))
+    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 1000000)) {
       MeasureText(text, window, editor);
+    }
     delete window.frame;
   });
-  if (result == 0) MeasureCloses(QM_CORPUS_DIR);
+  if (result == 0) {
+    MeasureCloses(QM_CORPUS_DIR);
+  }
   return result;
 }

@@ -39,14 +39,18 @@ namespace {
 // The floor of a scan: one plain pass over the bytes.
 std::size_t CountWordBytes(const std::string& text) {
   std::size_t count = 0;
-  for (char c : text) count += IsWordChar(c) ? 1 : 0;
+  for (char c : text) {
+    count += IsWordChar(c) ? 1 : 0;
+  }
   return count;
 }
 
 // The first headline of the top list: the most frequent word.
 std::string MostFrequentWord(const std::string& topList) {
   const std::size_t colon = topList.find(" : ");
-  if (colon == std::string::npos) return {};
+  if (colon == std::string::npos) {
+    return {};
+  }
   return topList.substr(colon + 3, topList.find('\n', colon) - colon - 3);
 }
 
@@ -98,8 +102,12 @@ std::vector<ColourRun> RunsOf(const std::vector<Rgb>& colours) {
   std::vector<ColourRun> runs;
   for (int p = 0; p < static_cast<int>(colours.size());) {
     int end = p + 1;
-    while (end < static_cast<int>(colours.size()) && colours[end] == colours[p]) ++end;
-    if (!(colours[p] == HighlightScheme::White)) runs.push_back({p, end, colours[p]});
+    while (end < static_cast<int>(colours.size()) && colours[end] == colours[p]) {
+      ++end;
+    }
+    if (!(colours[p] == HighlightScheme::White)) {
+      runs.push_back({p, end, colours[p]});
+    }
     p = end;
   }
   return runs;
@@ -120,7 +128,9 @@ double PaintingFloor(Window& window, const std::vector<ColourRun>& runs) {
 
 bool ControlMatches(WxTextSurface& surface, wxTextCtrl& control, const std::vector<Rgb>& colours) {
   for (int p = 0; p < static_cast<int>(colours.size()); ++p) {
-    if (!(surface.GetBackground(p) == colours[p])) return false;
+    if (!(surface.GetBackground(p) == colours[p])) {
+      return false;
+    }
   }
   // The control itself, at a spread of positions (reading it is slow).
   wxTextAttr style;
@@ -128,7 +138,9 @@ bool ControlMatches(WxTextSurface& surface, wxTextCtrl& control, const std::vect
   for (int p = 0; p < static_cast<int>(colours.size()); p += step) {
     control.GetStyle(p, style);
     const wxColour shown = style.HasBackgroundColour() ? style.GetBackgroundColour() : *wxWHITE;
-    if (!(Rgb{shown.Red(), shown.Green(), shown.Blue()} == colours[p])) return false;
+    if (!(Rgb{shown.Red(), shown.Green(), shown.Blue()} == colours[p])) {
+      return false;
+    }
   }
   return true;
 }
@@ -241,9 +253,10 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   ProcessText(DefaultOptions(), gauge, lastWord, editor, topList);
   std::ofstream(outDir + "/toplist.txt", std::ios::binary) << topList;
   std::string colours;
-  for (const Rgb& colour : editor.Backgrounds())
+  for (const Rgb& colour : editor.Backgrounds()) {
     colours +=
         {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+  }
   std::ofstream file(outDir + "/colours.rgb", std::ios::binary);
   file << colours;
   return file ? 0 : 1;
@@ -254,13 +267,17 @@ int Dump(const std::string& textFile, const std::string& outDir) {
 void MeasureStartWithSkipList(int count) {
   const std::filesystem::path before = std::filesystem::current_path();
   char folder[] = "/tmp/qm_skip_bench_XXXXXX";
-  if (!mkdtemp(folder)) return;
+  if (!mkdtemp(folder)) {
+    return;
+  }
   std::filesystem::current_path(folder);
   Configuration config = DefaultOptions();
   config.m_skipWords.clear();
   for (int k = 0; k < count; ++k) {
     std::string word = "skip";
-    for (int n = k; n > 0; n /= 26) word += static_cast<char>('a' + n % 26);
+    for (int n = k; n > 0; n /= 26) {
+      word += static_cast<char>('a' + n % 26);
+    }
     config.m_skipWords.push_back(word);
   }
   SaveConfiguration(config, "config.txt");
@@ -293,19 +310,25 @@ wxFrame* OpenProcessedWindow(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--dump") return Dump(argv[2], argv[3]);
-  if (argc == 4 && std::string(argv[1]) == "--close")
+  if (argc == 4 && std::string(argv[1]) == "--dump") {
+    return Dump(argv[2], argv[3]);
+  }
+  if (argc == 4 && std::string(argv[1]) == "--close") {
     return RunCloseStep(argc, argv, argv[2], argv[3], "config.txt", OpenProcessedWindow);
+  }
 
   const int result = RunWithToolkit(argc, argv, [] {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
-    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000))
+    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000)) {
       MeasureText(text, window, editor, topList);
+    }
     delete window.frame;
     MeasureStartWithSkipList(100000);
   });
-  if (result == 0) MeasureCloses(QM_CORPUS_DIR);
+  if (result == 0) {
+    MeasureCloses(QM_CORPUS_DIR);
+  }
   return result;
 }

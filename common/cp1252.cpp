@@ -23,7 +23,9 @@ constexpr std::array<wchar_t, 32> kHighControls = {
 constexpr wchar_t kNulSymbol = 0x2400;
 
 wchar_t CharOf(unsigned char byte) {
-  if (byte == 0) return kNulSymbol;
+  if (byte == 0) {
+    return kNulSymbol;
+  }
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : static_cast<wchar_t>(byte);
 }
 
@@ -40,8 +42,12 @@ const std::unordered_map<wchar_t, char>& ByteOfHighChar() {
 
 char ByteOf(wxUniChar ch) {
   const wxUniChar::value_type code = ch.GetValue();
-  if (code == kNulSymbol) return '\0';
-  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+  if (code == kNulSymbol) {
+    return '\0';
+  }
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+    return static_cast<char>(code);
+  }
   const auto& high = ByteOfHighChar();
   const auto found = high.find(static_cast<wchar_t>(code));
   return found == high.end() ? kUnmappableByte : found->second;
@@ -61,7 +67,9 @@ std::string ToBytes(const wxString& text) {
 wxString FromBytes(const std::string& bytes) {
   std::wstring chars;
   chars.reserve(bytes.size());
-  for (char byte : bytes) chars.push_back(CharOf(static_cast<unsigned char>(byte)));
+  for (char byte : bytes) {
+    chars.push_back(CharOf(static_cast<unsigned char>(byte)));
+  }
   return wxString(chars);
 }
 

@@ -36,7 +36,9 @@ GtkWidget* NewMenuItem(const char* label, bool enabled, GCallback act, gpointer 
 // GTK's own context menu, which a control shows unless its owner shows one of its own, has
 // no Undo and Redo: they go on top of it, as in the original platform's menu.
 void AddUndoItems(GtkTextView*, GtkWidget* popup, gpointer control) {
-  if (!GTK_IS_MENU_SHELL(popup)) return;  // a touch screen's bubble
+  if (!GTK_IS_MENU_SHELL(popup)) {
+    return;  // a touch screen's bubble
+  }
   const auto* edits = static_cast<EditTextCtrl*>(control);
   GtkWidget* separator = gtk_separator_menu_item_new();
   gtk_widget_show(separator);
@@ -63,15 +65,21 @@ bool EditTextCtrl::CanUndo() const { return IsEditable() && m_edits->CanUndo(); 
 bool EditTextCtrl::CanRedo() const { return IsEditable() && m_edits->CanRedo(); }
 
 void EditTextCtrl::Undo() {
-  if (IsEditable()) MoveCaret(m_edits->Undo());
+  if (IsEditable()) {
+    MoveCaret(m_edits->Undo());
+  }
 }
 
 void EditTextCtrl::Redo() {
-  if (IsEditable()) MoveCaret(m_edits->Redo());
+  if (IsEditable()) {
+    MoveCaret(m_edits->Redo());
+  }
 }
 
 void EditTextCtrl::MoveCaret(long position) {
-  if (position < 0) return;
+  if (position < 0) {
+    return;
+  }
   SetInsertionPoint(position);
   ShowPosition(position);
 }
@@ -88,7 +96,9 @@ void EditTextCtrl::OnEditKey(wxKeyEvent& event) {
 }
 
 void EditTextCtrl::OnDelete(wxCommandEvent&) {
-  if (CanCut()) m_edits->DeleteSelection();
+  if (CanCut()) {
+    m_edits->DeleteSelection();
+  }
 }
 
 void EditTextCtrl::OnSelectAll(wxCommandEvent&) { SelectAll(); }

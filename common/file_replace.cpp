@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 std::string FollowedLinks(fs::path path) {
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path.string();
+    if (!fs::is_symlink(fs::symlink_status(path, error))) {
+      return path.string();
+    }
     const fs::path target = fs::read_symlink(path, error);
-    if (error) return {};
+    if (error) {
+      return {};
+    }
     path = path.parent_path() / target;  // an absolute target replaces the whole path
   }
   return {};
@@ -46,7 +50,9 @@ bool WriteAllAt(int fd, const std::string& bytes) {
   while (written < bytes.size()) {
     const ssize_t n =
         pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-    if (n < 0) return false;
+    if (n < 0) {
+      return false;
+    }
     written += static_cast<std::size_t>(n);
   }
   return true;
@@ -56,8 +62,12 @@ bool ReadAll(int fd, std::string& bytes) {
   char block[4096];
   for (;;) {
     const ssize_t n = pread(fd, block, sizeof block, static_cast<off_t>(bytes.size()));
-    if (n < 0) return false;
-    if (n == 0) return true;
+    if (n < 0) {
+      return false;
+    }
+    if (n == 0) {
+      return true;
+    }
     bytes.append(block, static_cast<std::size_t>(n));
   }
 }
@@ -71,12 +81,16 @@ bool OverwriteWhole(int fd, const std::string& bytes) {
 // are read first, so they can be put back when the new ones do not all fit.
 ReplaceOutcome WriteInPlace(const std::string& target, const std::string& bytes) {
   const int fd = open(target.c_str(), O_RDWR);
-  if (fd < 0) return ReplaceOutcome::kFailed;
+  if (fd < 0) {
+    return ReplaceOutcome::kFailed;
+  }
   std::string old;
   bool written = ReadAll(fd, old);
   if (written) {
     written = OverwriteWhole(fd, bytes) && fsync(fd) == 0;
-    if (!written) OverwriteWhole(fd, old);
+    if (!written) {
+      OverwriteWhole(fd, old);
+    }
   }
   return close(fd) == 0 && written ? ReplaceOutcome::kReplaced : ReplaceOutcome::kFailed;
 }
@@ -85,12 +99,20 @@ ReplaceOutcome WriteInPlace(const std::string& target, const std::string& bytes)
 
 ReplaceOutcome ReplaceFile(const std::string& fileName, const std::string& bytes) {
   const std::string target = FollowedLinks(fileName);
-  if (target.empty()) return ReplaceOutcome::kFailed;
+  if (target.empty()) {
+    return ReplaceOutcome::kFailed;
+  }
   struct stat info {};
   const bool exists = stat(target.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) return ReplaceOutcome::kIsFolder;
-  if (exists && !S_ISREG(info.st_mode)) return ReplaceOutcome::kFailed;
-  if (exists && IsReadOnly(target, info)) return ReplaceOutcome::kReadOnly;
+  if (exists && S_ISDIR(info.st_mode)) {
+    return ReplaceOutcome::kIsFolder;
+  }
+  if (exists && !S_ISREG(info.st_mode)) {
+    return ReplaceOutcome::kFailed;
+  }
+  if (exists && IsReadOnly(target, info)) {
+    return ReplaceOutcome::kReadOnly;
+  }
 
   std::string temporary = TemporaryName(target);
   const int fd = mkstemp(temporary.data());

@@ -4,7 +4,9 @@
 #include <wx/window.h>
 
 bool HideForRepaint(wxWindow& control) {
-  if (wxGetMouseState().LeftIsDown()) return false;
+  if (wxGetMouseState().LeftIsDown()) {
+    return false;
+  }
   control.Show(false);
   return true;
 }

@@ -10,7 +10,9 @@
 void LiveGauge::SetValue(int value) {
   m_gauge.SetValue(value);
   const auto now = std::chrono::steady_clock::now();
-  if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) return;
+  if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) {
+    return;
+  }
   Draw();
   m_drawnValue = value;
   m_drawnAt = now;
@@ -21,7 +23,9 @@ void LiveGauge::Draw() {
   // GTK sizes the filled part of the bar in the layout step of the event loop, which a long
   // pass holds up: lay the window out here, as that step would.
   GtkWidget* window = gtk_widget_get_toplevel(m_gauge.GetHandle());
-  if (GTK_IS_CONTAINER(window)) gtk_container_check_resize(GTK_CONTAINER(window));
+  if (GTK_IS_CONTAINER(window)) {
+    gtk_container_check_resize(GTK_CONTAINER(window));
+  }
 #endif
   m_gauge.Update();
 }

@@ -12,12 +12,20 @@ bool g_programWrites = false;
 
 // Runs before the field inserts a text.
 void OnFieldInsert(GtkEditable* field, gchar* text, gint length, gint* position, gpointer limit) {
-  if (g_programWrites) return;
-  if (length < 0) length = static_cast<gint>(std::strlen(text));
+  if (g_programWrites) {
+    return;
+  }
+  if (length < 0) {
+    length = static_cast<gint>(std::strlen(text));
+  }
   const glong room = GPOINTER_TO_INT(limit) - gtk_entry_get_text_length(GTK_ENTRY(field));
-  if (g_utf8_strlen(text, length) <= room) return;
+  if (g_utf8_strlen(text, length) <= room) {
+    return;
+  }
   g_signal_stop_emission_by_name(field, "insert-text");
-  if (room <= 0) return;
+  if (room <= 0) {
+    return;
+  }
   const gchar* fitEnd = g_utf8_offset_to_pointer(text, room);
   g_signal_handlers_block_by_func(field, reinterpret_cast<gpointer>(OnFieldInsert), limit);
   gtk_editable_insert_text(field, text, static_cast<gint>(fitEnd - text), position);

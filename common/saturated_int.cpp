@@ -14,10 +14,10 @@ int ParseSaturatedInt(std::string_view text) {
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
     negative = text[at++] == '-';
   }
-  const int64_t limit = negative ? -static_cast<int64_t>(INT_MIN) : INT_MAX;
-  int64_t magnitude = 0;
+  const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+  std::int64_t magnitude = 0;
   for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    magnitude = std::min<int64_t>(magnitude * 10 + (text[at] - '0'), limit);
+    magnitude = std::min<std::int64_t>(magnitude * 10 + (text[at] - '0'), limit);
   }
   return static_cast<int>(negative ? -magnitude : magnitude);
 }

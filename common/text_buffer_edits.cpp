@@ -57,7 +57,9 @@ TextBufferEdits::TextBufferEdits(wxTextCtrl& control)
 TextBufferEdits::~TextBufferEdits() = default;
 
 void TextBufferEdits::EndUserAction() {
-  if (m_userActionDepth == 0 || --m_userActionDepth > 0) return;
+  if (m_userActionDepth == 0 || --m_userActionDepth > 0) {
+    return;
+  }
   m_history.Add(std::move(m_step));
   m_step.clear();
 }
@@ -65,14 +67,18 @@ void TextBufferEdits::EndUserAction() {
 void TextBufferEdits::Record(TextEdit edit) { m_step.push_back(std::move(edit)); }
 
 void TextBufferEdits::ForgetHistory() {
-  if (m_replaying) return;
+  if (m_replaying) {
+    return;
+  }
   m_history.Clear();
   m_step.clear();
 }
 
 long TextBufferEdits::Undo() {
   const EditStep step = m_history.TakeUndo();
-  if (step.empty()) return -1;
+  if (step.empty()) {
+    return -1;
+  }
   long caret = 0;
   m_replaying = true;
   for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
@@ -90,7 +96,9 @@ long TextBufferEdits::Undo() {
 
 long TextBufferEdits::Redo() {
   const EditStep step = m_history.TakeRedo();
-  if (step.empty()) return -1;
+  if (step.empty()) {
+    return -1;
+  }
   long caret = 0;
   m_replaying = true;
   for (const TextEdit& edit : step) {

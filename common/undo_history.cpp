@@ -10,7 +10,9 @@ bool IsOneCharacter(const EditStep& step) {
 
 // Moves the last step of one stack onto the other and gives it.
 EditStep MoveLast(std::vector<EditStep>& from, std::vector<EditStep>& to) {
-  if (from.empty()) return {};
+  if (from.empty()) {
+    return {};
+  }
   to.push_back(std::move(from.back()));
   from.pop_back();
   return to.back();
@@ -19,19 +21,27 @@ EditStep MoveLast(std::vector<EditStep>& from, std::vector<EditStep>& to) {
 }  // namespace
 
 void UndoHistory::Add(EditStep step) {
-  if (step.empty()) return;
+  if (step.empty()) {
+    return;
+  }
   m_redo.clear();
-  if (m_lastOpen && IsOneCharacter(step) && Merge(step)) return;
+  if (m_lastOpen && IsOneCharacter(step) && Merge(step)) {
+    return;
+  }
   m_lastOpen = IsOneCharacter(step);
   m_undo.push_back(std::move(step));
 }
 
 bool UndoHistory::Merge(const EditStep& step) {
   EditStep& last = m_undo.back();
-  if (last.size() != 1) return false;
+  if (last.size() != 1) {
+    return false;
+  }
   TextEdit& run = last.front();
   const TextEdit& edit = step.front();
-  if (run.inserted != edit.inserted) return false;
+  if (run.inserted != edit.inserted) {
+    return false;
+  }
   if (edit.inserted && edit.position == run.position + run.length) {
     run.text += edit.text;  // typing on
   } else if (!edit.inserted && edit.position + 1 == run.position) {

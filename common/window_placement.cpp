@@ -16,7 +16,9 @@ void KeepCreatedPosition(wxTopLevelWindow& window) {
 
   const wxPoint position = window.GetPosition();
   window.Bind(wxEVT_SHOW, [&window, position](wxShowEvent& event) {
-    if (event.IsShown()) gtk_window_move(GTK_WINDOW(window.GetHandle()), position.x, position.y);
+    if (event.IsShown()) {
+      gtk_window_move(GTK_WINDOW(window.GetHandle()), position.x, position.y);
+    }
     event.Skip();
   });
 #else

@@ -8,7 +8,7 @@
 #include "cp1252.h"
 #include "fuzz_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const wxString shown = cp1252::FromBytes(bytes);
   FUZZ_CHECK(shown.length() == bytes.size());

@@ -25,7 +25,9 @@ bool IsClamped(const Configuration& config) {
 // A fresh record whose numbers show whether a load touched them.
 Configuration MarkedRecord() {
   Configuration config;
-  for (int* field : NumberFields(config)) *field = -77;
+  for (int* field : NumberFields(config)) {
+    *field = -77;
+  }
   return config;
 }
 
@@ -43,13 +45,17 @@ std::string TakeItem(FuzzInput& input, bool phrase) {
 
 WordList TakeList(FuzzInput& input, bool phrase) {
   WordList list(input.TakeByte() % 6);
-  for (std::string& item : list) item = TakeItem(input, phrase);
+  for (std::string& item : list) {
+    item = TakeItem(input, phrase);
+  }
   return list;
 }
 
 Configuration TakeRecord(FuzzInput& input) {
   Configuration config;
-  for (int* field : NumberFields(config)) *field = input.TakeNumber();
+  for (int* field : NumberFields(config)) {
+    *field = input.TakeNumber();
+  }
   for (const ConfigurationOption& option : kConfigurationOptions) {
     if (option.list != nullptr) {
       config.*option.list = TakeList(input, option.kind == OptionKind::kPhrases);
@@ -64,14 +70,16 @@ Configuration TakeRecord(FuzzInput& input) {
 Configuration ExpectedAfterLoad(Configuration config) {
   ClampConfiguration(config);
   for (const ConfigurationOption& option : kConfigurationOptions) {
-    if (option.kind == OptionKind::kWords) std::erase(config.*option.list, std::string());
+    if (option.kind == OptionKind::kWords) {
+      std::erase(config.*option.list, std::string());
+    }
   }
   std::erase_if(config.m_phrasesList, [](const std::string& p) { return p.empty() || p == " "; });
   config.m_hiddenWords.clear();
   return config;
 }
 
-void CheckLoadOfAnyFile(const uint8_t* data, size_t size, const std::string& path) {
+void CheckLoadOfAnyFile(const std::uint8_t* data, std::size_t size, const std::string& path) {
   WriteScratchFile(path, data, size);
   Configuration loaded = MarkedRecord();
   const bool complete = LoadConfiguration(loaded, path);
@@ -79,7 +87,9 @@ void CheckLoadOfAnyFile(const uint8_t* data, size_t size, const std::string& pat
     FUZZ_CHECK(!complete);
     FUZZ_CHECK(SameRecord(loaded, MarkedRecord()));
   }
-  if (!complete) return;
+  if (!complete) {
+    return;
+  }
   FUZZ_CHECK(IsClamped(loaded));
   FUZZ_CHECK(loaded.m_hiddenWords.empty());
   // What was loaded survives the save at exit and the load at the next start.
@@ -102,7 +112,7 @@ void CheckSaveThenLoad(FuzzInput& input, const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static wxInitializer toolkit;
   static const std::string path = ScratchPath("config.txt");
   wxLogNull quiet;

@@ -19,15 +19,21 @@ namespace {
 
 Parameters TakeParameters(FuzzInput& input) {
   Parameters parameters;
-  for (int* field : NumberFields(parameters)) *field = input.TakeNumber();
+  for (int* field : NumberFields(parameters)) {
+    *field = input.TakeNumber();
+  }
   parameters.m_wordsToForget = input.TakeString(40);
   return parameters;
 }
 
 bool IsListedWord(const std::string& word) {
-  if (word.empty()) return false;
+  if (word.empty()) {
+    return false;
+  }
   for (char c : word) {
-    if (!IsLetter(c) || (c >= 'A' && c <= 'Z')) return false;
+    if (!IsLetter(c) || (c >= 'A' && c <= 'Z')) {
+      return false;
+    }
   }
   return true;
 }
@@ -37,10 +43,12 @@ bool IsListedWord(const std::string& word) {
 // column's first line to the last column's last line, and no word stands twice.
 void CheckColumns(const ColumnTexts& columns, const Parameters& parameters) {
   std::set<std::string> words;
-  long long lastCount = -1;
+  std::int64_t lastCount = -1;
   bool earlierColumnFull = true;
   for (const std::string& column : columns) {
-    if (!earlierColumnFull) FUZZ_CHECK(column.empty());
+    if (!earlierColumnFull) {
+      FUZZ_CHECK(column.empty());
+    }
     int lines = 0;
     std::size_t from = 0;
     while (from < column.size()) {
@@ -56,12 +64,12 @@ void CheckColumns(const ColumnTexts& columns, const Parameters& parameters) {
       const std::string count = line.substr(0, colon);
       FUZZ_CHECK(count.find_first_not_of("0123456789") == std::string::npos);
       FUZZ_CHECK(count.size() == 1 || count[0] != '0');
-      const long long value = std::stoll(count);
+      const std::int64_t value = std::stoll(count);
       FUZZ_CHECK(lastCount < 0 || value <= lastCount);
       lastCount = value;
       const std::string word = line.substr(colon + 3);
       FUZZ_CHECK(IsListedWord(word));
-      FUZZ_CHECK(static_cast<long long>(word.size()) >= parameters.m_minLetters);
+      FUZZ_CHECK(static_cast<std::int64_t>(word.size()) >= parameters.m_minLetters);
       FUZZ_CHECK(words.insert(word).second);
     }
     earlierColumnFull = lines == 12;
@@ -72,7 +80,9 @@ void CheckColumns(const ColumnTexts& columns, const Parameters& parameters) {
 void CheckRunStyles(CheckedStyledSurface& editor) {
   const TextStyle neutral = MakeNeutralStyle();
   for (const TextStyle& style : editor.Memory().Styles()) {
-    if (style == neutral) continue;
+    if (style == neutral) {
+      continue;
+    }
     FUZZ_CHECK(style.bold && style.pointSize == 10);
     FUZZ_CHECK((style.italic && !style.underlined && style.background == IntermediateBackground) ||
                (style.underlined && !style.italic && style.background == SmallBackground));
@@ -90,10 +100,10 @@ void CheckClickStyles(CheckedStyledSurface& editor) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   const Parameters parameters = TakeParameters(input);
-  std::vector<std::pair<uint8_t, int>> clicks(input.TakeByte() % 6);
+  std::vector<std::pair<std::uint8_t, int>> clicks(input.TakeByte() % 6);
   for (auto& [target, spot] : clicks) {
     target = input.TakeByte();
     spot = input.TakeByte() << 8;
@@ -121,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       MarkClickedColumnWord(markedWord, columns[column], editor, position, parameters, gauge);
     }
     FUZZ_CHECK(markedWord.empty() ||
-               static_cast<long long>(markedWord.size()) >= parameters.m_minLetters);
+               static_cast<std::int64_t>(markedWord.size()) >= parameters.m_minLetters);
     FUZZ_CHECK(gauge.Last() == 0);
     FUZZ_CHECK(editor.Memory().IsShown());
     CheckClickStyles(editor);

@@ -29,7 +29,9 @@ WordList TakeList(FuzzInput& input, const std::string& separator) {
 
 Configuration TakeRecord(FuzzInput& input) {
   Configuration config;
-  for (int* field : NumberFields(config)) *field = input.TakeNumber();
+  for (int* field : NumberFields(config)) {
+    *field = input.TakeNumber();
+  }
   config.m_skipWords = TakeList(input, " ");
   config.m_wordsList = TakeList(input, " ");
   config.m_wordsPartsList = TakeList(input, " ");
@@ -50,7 +52,9 @@ void ReadBackThroughPanel(Configuration& config) {
 
 // The word a click takes: the word bytes around the position, the clicked byte whatever it is.
 std::string WordAt(const std::string& text, int position) {
-  if (position < 0 || position >= static_cast<int>(text.size()) || text[position] == ' ') return {};
+  if (position < 0 || position >= static_cast<int>(text.size()) || text[position] == ' ') {
+    return {};
+  }
   const int start = FindWordStart(text, position);
   std::string word = text.substr(start, FindWordEnd(text, position) - start);
   ToLowerInPlace(word);
@@ -58,9 +62,13 @@ std::string WordAt(const std::string& text, int position) {
 }
 
 bool IsForm(const std::string& form) {
-  if (form.empty()) return false;
+  if (form.empty()) {
+    return false;
+  }
   for (char c : form) {
-    if (!IsWordChar(c) || (c >= 'A' && c <= 'Z')) return false;
+    if (!IsWordChar(c) || (c >= 'A' && c <= 'Z')) {
+      return false;
+    }
   }
   return true;
 }
@@ -71,7 +79,7 @@ void CheckTopListText(const std::string& text) {
   FUZZ_CHECK(text.empty() || text.back() == '\n');
   std::set<std::string> forms;
   int headlines = 0;
-  long long lastCount = -1;
+  std::int64_t lastCount = -1;
   std::size_t from = 0;
   while (from < text.size()) {
     const std::size_t end = text.find('\n', from);
@@ -89,7 +97,7 @@ void CheckTopListText(const std::string& text) {
       FUZZ_CHECK(digits != std::string::npos);
       FUZZ_CHECK(count.find_first_not_of("0123456789", digits) == std::string::npos);
       FUZZ_CHECK(colon == 3 || digits == 0);
-      const long long value = std::stoll(count.substr(digits));
+      const std::int64_t value = std::stoll(count.substr(digits));
       FUZZ_CHECK(lastCount < 0 || value <= lastCount);
       lastCount = value;
       ++headlines;
@@ -103,7 +111,9 @@ void CheckTopListText(const std::string& text) {
 
 bool IsOneOf(Rgb colour, std::initializer_list<Rgb> colours) {
   for (Rgb c : colours) {
-    if (c == colour) return true;
+    if (c == colour) {
+      return true;
+    }
   }
   return false;
 }
@@ -125,20 +135,22 @@ void CheckTopListColours(CheckedTextSurface& topList) {
 }
 
 struct ClickInput {
-  uint8_t action;  // which control, which modifier, whether the top list is shown
-  int spot;        // where, before it is brought to the clicked text's length
+  std::uint8_t action;  // which control, which modifier, whether the top list is shown
+  int spot;             // where, before it is brought to the clicked text's length
 };
 
 void Click(const ClickInput& click, Configuration& panel, std::string& lastWord,
            CheckedTextSurface& editor, CheckedTextSurface& topList, CheckedGauge& gauge) {
-  const uint8_t action = click.action;
+  const std::uint8_t action = click.action;
   const bool inTopList = (action & 3) == 3;
   CheckedTextSurface& clicked = inTopList ? topList : editor;
   const int length = clicked.Length();
   // A spot just outside the text too: a click below the last line.
   const int position = click.spot % (length + 3) - 1;
   const std::string word = WordAt(clicked.GetText(), position);
-  if (word.empty()) return;
+  if (word.empty()) {
+    return;
+  }
   const int scrollBefore = editor.GetScrollPos();
 
   if (inTopList || (action & 3) == 0) {
@@ -165,7 +177,7 @@ void Click(const ClickInput& click, Configuration& panel, std::string& lastWord,
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   Configuration panel = TakeRecord(input);
   std::vector<ClickInput> clicks(input.TakeByte() % 6);
@@ -193,6 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckEditorColours(editor, false);
 
   CheckedTextSurface topList(typedTopList ? topListTyped : topListText);
-  for (const ClickInput& click : clicks) Click(click, panel, lastWord, editor, topList, gauge);
+  for (const ClickInput& click : clicks) {
+    Click(click, panel, lastWord, editor, topList, gauge);
+  }
   return 0;
 }

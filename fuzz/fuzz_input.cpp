@@ -48,31 +48,35 @@ constexpr int kEdgeNumbers[] = {INT_MIN,
 
 }  // namespace
 
-uint8_t FuzzInput::TakeByte() { return m_next < m_size ? m_data[m_next++] : 0; }
+std::uint8_t FuzzInput::TakeByte() { return m_next < m_size ? m_data[m_next++] : 0; }
 
 int FuzzInput::TakeNumber() {
   switch (TakeByte() % 4) {
     case 0:
       return kEdgeNumbers[TakeByte() % std::size(kEdgeNumbers)];
     case 1:
-      return static_cast<int8_t>(TakeByte());
+      return static_cast<std::int8_t>(TakeByte());
     case 2: {
       const unsigned high = TakeByte();
       return static_cast<int>(high << 8 | TakeByte());
     }
     default: {
-      uint32_t value = 0;
-      for (int i = 0; i < 4; ++i) value = value << 8 | TakeByte();
+      std::uint32_t value = 0;
+      for (int i = 0; i < 4; ++i) {
+        value = value << 8 | TakeByte();
+      }
       return static_cast<int>(value);
     }
   }
 }
 
-std::string FuzzInput::TakeString(size_t maxLength) {
+std::string FuzzInput::TakeString(std::size_t maxLength) {
   std::string text;
   while (m_next < m_size && text.size() < maxLength) {
     const char c = static_cast<char>(m_data[m_next++]);
-    if (c == '\0') break;
+    if (c == '\0') {
+      break;
+    }
     text += c;
   }
   return text;

@@ -8,19 +8,19 @@
 // every value reads as zero and every string as empty, so any input decodes.
 class FuzzInput {
  public:
-  FuzzInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  FuzzInput(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
-  uint8_t TakeByte();
+  std::uint8_t TakeByte();
   // A number as an option field can hold it: mostly the edges of the ranges, small numbers
   // and those just beyond them, sometimes any 32-bit value.
   int TakeNumber();
   // Bytes up to the next zero byte (not included), at most maxLength of them.
-  std::string TakeString(size_t maxLength);
+  std::string TakeString(std::size_t maxLength);
   // Everything not yet taken.
   std::string TakeRest();
 
  private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_next = 0;
+  const std::uint8_t* m_data;
+  std::size_t m_size;
+  std::size_t m_next = 0;
 };

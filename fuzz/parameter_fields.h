@@ -8,7 +8,9 @@
 inline std::vector<int*> NumberFields(Parameters& parameters) {
   std::vector<int*> fields;
   for (const ParameterOption& option : kParameterOptions) {
-    if (option.number != nullptr) fields.push_back(&(parameters.*option.number));
+    if (option.number != nullptr) {
+      fields.push_back(&(parameters.*option.number));
+    }
   }
   return fields;
 }
@@ -17,7 +19,9 @@ inline bool SameRecord(const Parameters& a, const Parameters& b) {
   for (const ParameterOption& option : kParameterOptions) {
     const bool same = option.number != nullptr ? a.*option.number == b.*option.number
                                                : a.*option.text == b.*option.text;
-    if (!same) return false;
+    if (!same) {
+      return false;
+    }
   }
   return true;
 }

@@ -20,7 +20,9 @@ Parameters Clamped(Parameters parameters) {
 // A record whose every field shows whether a load touched it.
 Parameters MarkedRecord() {
   Parameters parameters;
-  for (int* field : NumberFields(parameters)) *field = -77;
+  for (int* field : NumberFields(parameters)) {
+    *field = -77;
+  }
   parameters.m_wordsToForget = "untouched";
   return parameters;
 }
@@ -29,19 +31,23 @@ Parameters MarkedRecord() {
 // (a one-line field cannot hold one) and without NUL.
 Parameters TakeRecord(FuzzInput& input) {
   Parameters parameters;
-  for (int* field : NumberFields(parameters)) *field = input.TakeNumber();
+  for (int* field : NumberFields(parameters)) {
+    *field = input.TakeNumber();
+  }
   parameters.m_wordsToForget = input.TakeString(60);
   std::erase(parameters.m_wordsToForget, '\n');
   return parameters;
 }
 
-void CheckLoadOfAnyFile(const uint8_t* data, size_t size, const std::string& path) {
+void CheckLoadOfAnyFile(const std::uint8_t* data, std::size_t size, const std::string& path) {
   WriteScratchFile(path, data, size);
   Parameters loaded = MarkedRecord();
   const bool complete = loaded.LoadParameters(path);
   // The file opened, so whatever was read has been brought into range.
   FUZZ_CHECK(SameRecord(loaded, Clamped(loaded)));
-  if (!complete) return;
+  if (!complete) {
+    return;
+  }
   // What was loaded survives the save at exit and the load at the next start.
   loaded.SaveParameters(path);
   Parameters again = MarkedRecord();
@@ -62,7 +68,7 @@ void CheckSaveThenLoad(FuzzInput& input, const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = ScratchPath("Quillmere.txt");
   CheckLoadOfAnyFile(data, size, path);
   FuzzInput input(data, size);

@@ -11,7 +11,7 @@ std::string ScratchPath(const std::string& name) {
   return folder.File(name);
 }
 
-void WriteScratchFile(const std::string& path, const uint8_t* data, size_t size) {
+void WriteScratchFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   FUZZ_CHECK(out.good());

@@ -78,7 +78,9 @@ class Hands {
     m_input.MouseDown();
     YieldFor(100ms);
     // In steps, as a hand moves.
-    for (int step = 1; step <= 5; ++step) PointAt(from + (to - from) * step / 5);
+    for (int step = 1; step <= 5; ++step) {
+      PointAt(from + (to - from) * step / 5);
+    }
     m_input.MouseUp();
     Clicked();
   }
@@ -90,7 +92,9 @@ class Hands {
   }
   void WaitOutDoubleClick() {
     const auto wait = m_lastClick + kDoubleClickTime - std::chrono::steady_clock::now();
-    if (wait > 0ms) YieldFor(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+    if (wait > 0ms) {
+      YieldFor(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+    }
   }
   void Clicked() {
     YieldFor(100ms);
@@ -134,7 +138,9 @@ void Command(wxTextCtrl& control, int commandId) {
 // The first position where two long texts differ, for a readable failure.
 std::string FirstDifference(const std::string& a, const std::string& b) {
   const auto [in, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  if (in == a.end() && a.size() == b.size()) return "none";
+  if (in == a.end() && a.size() == b.size()) {
+    return "none";
+  }
   return "at byte " + std::to_string(in - a.begin()) + " of " + std::to_string(a.size()) + " and " +
          std::to_string(b.size());
 }
@@ -142,7 +148,9 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 std::string WithCrLf(const std::string& text) {
   std::string result;
   for (char c : text) {
-    if (c == '\n') result += '\r';
+    if (c == '\n') {
+      result += '\r';
+    }
     result += c;
   }
   return result;
@@ -298,7 +306,9 @@ TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
   for (const char* name : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
     std::string novel;
     for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
-      if (c != '\r') novel += c;
+      if (c != '\r') {
+        novel += c;
+      }
     }
     std::string results[2];
     std::string styles[2];
@@ -343,7 +353,9 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
     field.SetFocus();
     YieldFor(100ms);
     field.SetInsertionPointEnd();
-    if (c.selectAll) field.SelectAll();
+    if (c.selectAll) {
+      field.SelectAll();
+    }
     switch (c.way) {
       case kTyped:
         hands.Type(field, c.offered);

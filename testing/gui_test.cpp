@@ -12,7 +12,9 @@
 bool YieldUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!condition()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
     wxYield();
     wxMilliSleep(5);
   }
@@ -50,8 +52,10 @@ std::string StandardErrorCapture::Text() const {
   char buffer[4096];
   for (off_t at = 0;;) {
     const ssize_t read = pread(m_file, buffer, sizeof buffer, at);
-    if (read <= 0) break;
-    text.append(buffer, static_cast<size_t>(read));
+    if (read <= 0) {
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(read));
     at += read;
   }
   return text;

@@ -56,9 +56,13 @@ void FillDisk(const std::string& dir) {
   std::size_t size = block.size();
   // Smaller and smaller writes take the last bytes of the last block too.
   while (fd >= 0 && size > 0) {
-    if (write(fd, block.data(), size) < 0) size /= 2;
+    if (write(fd, block.data(), size) < 0) {
+      size /= 2;
+    }
   }
-  if (fd >= 0) close(fd);
+  if (fd >= 0) {
+    close(fd);
+  }
 }
 
 std::string FolderListing(const std::string& dir) {
@@ -68,14 +72,18 @@ std::string FolderListing(const std::string& dir) {
   }
   std::sort(names.begin(), names.end());
   std::string listing;
-  for (const std::string& name : names) listing += name + " ";
+  for (const std::string& name : names) {
+    listing += name + " ";
+  }
   return listing;
 }
 
 std::string RandomBytes(std::size_t size) {
   std::mt19937 generator(8);
   std::string bytes(size, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(generator() & 0xFF);
+  for (char& byte : bytes) {
+    byte = static_cast<char>(generator() & 0xFF);
+  }
   return bytes;
 }
 

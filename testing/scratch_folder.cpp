@@ -18,7 +18,9 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 ScratchFolder::ScratchFolder() {
   m_path = (std::filesystem::temp_directory_path() / "quillmere-test-XXXXXX").string();
-  if (mkdtemp(m_path.data()) == nullptr) throw std::runtime_error("no scratch folder: " + m_path);
+  if (mkdtemp(m_path.data()) == nullptr) {
+    throw std::runtime_error("no scratch folder: " + m_path);
+  }
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -8,7 +8,9 @@ namespace {
 
 std::string AllBytes() {
   std::string bytes;
-  for (int byte = 0; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
+  for (int byte = 0; byte <= 0xFF; ++byte) {
+    bytes += static_cast<char>(byte);
+  }
   return bytes;
 }
 

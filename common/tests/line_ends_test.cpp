@@ -18,5 +18,7 @@ TEST(LineEnds, EveryLineBreakBecomesOneLineFeed) {
       {"end\r", "end\n"},  // a CR at the end of a piece of text
       {"\xE9t\xE9\r\n", "\xE9t\xE9\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithLineFeeds(c.text), c.kept) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithLineFeeds(c.text), c.kept) << c.text;
+  }
 }

@@ -22,7 +22,9 @@ std::string PixelsOnScreen(wxWindow& window) {
   const wxSize size = window.GetSize();
   GdkPixbuf* shot =
       gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.x, size.y);
-  if (shot == nullptr) return {};
+  if (shot == nullptr) {
+    return {};
+  }
   std::string pixels(reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(shot)),
                      gdk_pixbuf_get_byte_length(shot));
   g_object_unref(shot);
@@ -61,7 +63,9 @@ TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
   EXPECT_TRUE(previous == empty);
 
   // A burst of values faster than the eye: the last one is still shown once the pass is over.
-  for (int value = 1; value <= 60; ++value) progress.SetValue(value);
+  for (int value = 1; value <= 60; ++value) {
+    progress.SetValue(value);
+  }
   YieldFor(std::chrono::milliseconds(200));
   const std::string afterBurst = PixelsOnScreen(*gauge);
   gauge->SetValue(60);

@@ -40,8 +40,12 @@ TEST(UndoHistory, ARunOfKeysIsOneStep) {
   };
   for (const auto& c : cases) {
     UndoHistory history;
-    for (const TextEdit& key : c.keys) history.Add({key});
-    for (const std::string& step : c.steps) EXPECT_EQ(Texts(history.TakeUndo()), step) << c.name;
+    for (const TextEdit& key : c.keys) {
+      history.Add({key});
+    }
+    for (const std::string& step : c.steps) {
+      EXPECT_EQ(Texts(history.TakeUndo()), step) << c.name;
+    }
     EXPECT_FALSE(history.CanUndo()) << c.name;
   }
 }

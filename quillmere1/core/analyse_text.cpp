@@ -25,14 +25,15 @@ constexpr int kMarksPerGaugeStep = 30;
 // The pieces between single blanks; other blanks and line ends belong to a piece.
 std::set<std::string, std::less<>> SplitForgetList(const std::string& list) {
   std::set<std::string, std::less<>> words;
-  size_t from = 0;
-  for (size_t blank; (blank = list.find(' ', from)) != std::string::npos; from = blank + 1)
+  std::size_t from = 0;
+  for (std::size_t blank; (blank = list.find(' ', from)) != std::string::npos; from = blank + 1) {
     words.insert(LowerCaseAscii(std::string_view(list).substr(from, blank - from)));
+  }
   words.insert(LowerCaseAscii(std::string_view(list).substr(from)));
   return words;
 }
 
-int GaugeValue(int64_t numerator, int64_t total) {
+int GaugeValue(std::int64_t numerator, std::int64_t total) {
   return static_cast<int>(numerator * 100 / total);
 }
 
@@ -45,29 +46,33 @@ struct Run {
 
   void Credit(WordEntry& entry, int start) {
     std::vector<int>& ring = entry.m_recentStarts;
-    const int64_t n = ringSize;
-    const size_t slot = static_cast<size_t>(entry.m_occurrenceCount % n);
+    const std::int64_t n = ringSize;
+    const std::size_t slot = static_cast<std::size_t>(entry.m_occurrenceCount % n);
     ++entry.m_occurrenceCount;
-    if (slot == ring.size())
+    if (slot == ring.size()) {
       ring.push_back(start);
-    else
+    } else {
       ring[slot] = start;
-    auto slotValue = [&](int64_t index) {
-      const size_t i = static_cast<size_t>(index % n);
+    }
+    auto slotValue = [&](std::int64_t index) {
+      const std::size_t i = static_cast<std::size_t>(index % n);
       return i < ring.size() ? ring[i] : -1;
     };
-    const int oldest = slotValue(static_cast<int64_t>(slot) + 1);
-    if (oldest != -1 && static_cast<int64_t>(start) - oldest < parameters.m_intermediateDistance) {
+    const int oldest = slotValue(static_cast<std::int64_t>(slot) + 1);
+    if (oldest != -1 &&
+        static_cast<std::int64_t>(start) - oldest < parameters.m_intermediateDistance) {
       // The starts the ring held when it last closed are in the marks already: only the
       // newer ones are inserted, so an occurrence costs one insertion, not a whole ring.
-      const int64_t count = entry.m_occurrenceCount;
-      for (int64_t credit = std::max(count - n, entry.m_intermediateMarked); credit < count;
-           ++credit)
-        intermediateMarks.emplace(ring[static_cast<size_t>(credit % n)], &entry);
+      const std::int64_t count = entry.m_occurrenceCount;
+      for (std::int64_t credit = std::max(count - n, entry.m_intermediateMarked); credit < count;
+           ++credit) {
+        intermediateMarks.emplace(ring[static_cast<std::size_t>(credit % n)], &entry);
+      }
       entry.m_intermediateMarked = count;
     }
-    const int previous = slotValue(n + static_cast<int64_t>(slot) - 1);
-    if (previous != -1 && static_cast<int64_t>(start) - previous < parameters.m_smallDistance) {
+    const int previous = slotValue(n + static_cast<std::int64_t>(slot) - 1);
+    if (previous != -1 &&
+        static_cast<std::int64_t>(start) - previous < parameters.m_smallDistance) {
       smallMarks.emplace(previous, &entry);
       smallMarks.emplace(start, &entry);
     }
@@ -76,13 +81,17 @@ struct Run {
   // The candidates are the stored words that begin with the same two bytes. Only those that
   // share the whole required beginning can match, so the ordered search is narrowed to it.
   void CreditOccurrence(const std::string& word, int start) {
-    const size_t shared = parameters.m_sameBeginningActive == 0
-                              ? word.size()
-                              : static_cast<size_t>(std::max(2, parameters.m_sameBeginningLetters));
+    const std::size_t shared =
+        parameters.m_sameBeginningActive == 0
+            ? word.size()
+            : static_cast<std::size_t>(std::max(2, parameters.m_sameBeginningLetters));
     const std::string_view prefix = std::string_view(word).substr(0, shared);
     for (auto it = words.lower_bound(std::string(prefix));
-         it != words.end() && it->first.starts_with(prefix); ++it)
-      if (HaveSameBeginning(word, it->first, parameters)) Credit(it->second, start);
+         it != words.end() && it->first.starts_with(prefix); ++it) {
+      if (HaveSameBeginning(word, it->first, parameters)) {
+        Credit(it->second, start);
+      }
+    }
   }
 
   void AddWord(const std::string& word, int start) {
@@ -97,11 +106,12 @@ struct Run {
 };
 
 void PaintMarks(StyledSurface& editor, const std::string& text, const MarkMap& marks,
-                RepetitionKind kind, int64_t gaugeBase, int& counter, ProgressGauge& gauge) {
-  const int64_t total = static_cast<int64_t>(text.size());
+                RepetitionKind kind, std::int64_t gaugeBase, int& counter, ProgressGauge& gauge) {
+  const std::int64_t total = static_cast<std::int64_t>(text.size());
   for (const auto& [position, entry] : marks) {
-    if (counter++ % kMarksPerGaugeStep == 0)
+    if (counter++ % kMarksPerGaugeStep == 0) {
       gauge.SetValue(GaugeValue(gaugeBase + position / 3, total));
+    }
     editor.SetStyle(position, FindLetterRunEnd(text, position), MakeRepetitionStyle(kind, *entry));
   }
 }
@@ -109,14 +119,18 @@ void PaintMarks(StyledSurface& editor, const std::string& text, const MarkMap& m
 // Descending count; equal counts in descending byte order of the word.
 void FillColumnTexts(const WordMap& words, ColumnTexts& columnTexts) {
   std::multimap<int, const std::string*> byCount;
-  for (const auto& [word, entry] : words) byCount.emplace(entry.m_occurrenceCount, &word);
+  for (const auto& [word, entry] : words) {
+    byCount.emplace(entry.m_occurrenceCount, &word);
+  }
   auto next = byCount.rbegin();
   for (int column = 0; column < kColumnCount; ++column) {
     std::string& out = columnTexts[column];
     out.clear();
     for (int line = 0; line < kLinesPerColumn && next != byCount.rend(); ++line, ++next) {
       out += std::to_string(next->first) + " : " + *next->second;
-      if (line < kLinesPerColumn - 1) out += '\n';
+      if (line < kLinesPerColumn - 1) {
+        out += '\n';
+      }
     }
   }
 }
@@ -135,13 +149,21 @@ void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressGa
   const int gaugeEvery = std::max(1, length / 100);
   std::string word;
   for (int i = 0; i < length; ++i) {
-    if (i % gaugeEvery == 0) gauge.SetValue(GaugeValue(i / 3, length));
+    if (i % gaugeEvery == 0) {
+      gauge.SetValue(GaugeValue(i / 3, length));
+    }
     const bool letter = IsLetter(text[i]);
-    if (letter) word += LowerCaseAscii(text[i]);
-    if (word.empty() || (letter && i + 1 < length)) continue;
+    if (letter) {
+      word += LowerCaseAscii(text[i]);
+    }
+    if (word.empty() || (letter && i + 1 < length)) {
+      continue;
+    }
     const int start = i + (letter ? 1 : 0) - static_cast<int>(word.size());
-    if (static_cast<int64_t>(word.size()) >= parameters.m_minLetters && !forgetList.contains(word))
+    if (static_cast<std::int64_t>(word.size()) >= parameters.m_minLetters &&
+        !forgetList.contains(word)) {
       run.AddWord(word, start);
+    }
     word.clear();
   }
 
@@ -150,7 +172,7 @@ void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressGa
   PaintMarks(editor, text, run.intermediateMarks, RepetitionKind::Intermediate, length / 3, counter,
              gauge);
   PaintMarks(editor, text, run.smallMarks, RepetitionKind::Small,
-             2 * static_cast<int64_t>(length) / 3, counter, gauge);
+             2 * static_cast<std::int64_t>(length) / 3, counter, gauge);
   editor.Show(true);
 
   FillColumnTexts(run.words, columnTexts);
@@ -161,7 +183,10 @@ void AnalyseText(StyledSurface& editor, const Parameters& parameters, ProgressGa
 int CountTextWords(const std::string& text) {
   auto separator = [](char c) { return c == ' ' || c == '\n' || c == '\x96'; };
   int count = 1;
-  for (size_t i = 0; i + 1 < text.size(); ++i)
-    if (separator(text[i]) && !separator(text[i + 1])) ++count;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (separator(text[i]) && !separator(text[i + 1])) {
+      ++count;
+    }
+  }
   return count;
 }

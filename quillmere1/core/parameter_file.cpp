@@ -16,9 +16,13 @@ template <typename Member>
 const char* KeyOf(Member Parameters::*member) {
   for (const ParameterOption& option : kParameterOptions) {
     if constexpr (std::is_same_v<Member, int>) {
-      if (option.number == member) return option.key;
+      if (option.number == member) {
+        return option.key;
+      }
     } else {
-      if (option.text == member) return option.key;
+      if (option.text == member) {
+        return option.key;
+      }
     }
   }
   return "";
@@ -43,11 +47,15 @@ std::string FormatParameterFile(const Parameters& p) {
 
 bool FindParameterLine(const std::string& fileName, const std::string& key, std::string& value) {
   std::ifstream file(fileName, std::ios::binary);
-  if (!file) return false;
+  if (!file) {
+    return false;
+  }
   const std::string prefix = key + kSeparator;
   std::string line;
   while (std::getline(file, line)) {
-    if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+    if (!file.eof() && !line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
     if (line.starts_with(prefix)) {
       value = line.substr(prefix.size());
       return true;
@@ -64,7 +72,9 @@ void Parameters::SaveParameters(const std::string& fileName) const {
 }
 
 bool Parameters::LoadParameters(const std::string& fileName) {
-  if (!std::ifstream(fileName, std::ios::binary)) return false;
+  if (!std::ifstream(fileName, std::ios::binary)) {
+    return false;
+  }
   // Every key is read, even after a missing one.
   bool found = true;
   for (const ParameterOption& option : kParameterOptions) {
@@ -83,7 +93,9 @@ bool ReadParameterText(const std::string& fileName, const std::string& key, std:
 
 bool ReadParameterNumber(const std::string& fileName, const std::string& key, int& value) {
   std::string text;
-  if (!FindParameterLine(fileName, key, text)) return false;
+  if (!FindParameterLine(fileName, key, text)) {
+    return false;
+  }
   value = ParseSaturatedInt(text);
   return true;
 }

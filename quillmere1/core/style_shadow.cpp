@@ -19,11 +19,14 @@ void StyleShadow::NoteEdit(int from, int removed, int inserted) {
   removed = std::clamp(removed, 0, Length() - from);
   for (std::vector<StyleIndex>* styles : {&m_styleOfPosition, &m_shownStyleOfPosition}) {
     const auto at = styles->begin() + from;
-    styles->insert(styles->erase(at, at + removed), static_cast<size_t>(inserted), kUnknownStyle);
+    styles->insert(styles->erase(at, at + removed), static_cast<std::size_t>(inserted),
+                   kUnknownStyle);
   }
   // Paint not shown yet moves with the text around it.
   auto move = [&](int position) {
-    if (position >= from + removed) return position - removed + inserted;
+    if (position >= from + removed) {
+      return position - removed + inserted;
+    }
     return std::min(position, from);
   };
   for (auto& [rangeFrom, rangeTo] : m_pendingRanges) {
@@ -48,8 +51,12 @@ void StyleShadow::Paint(int from, int to, const TextStyle& style) {
 }
 
 TextStyle StyleShadow::StyleAt(int position, const StyleReader& read) {
-  if (position < 0 || position >= Length()) return {};
-  if (m_styleOfPosition[position] == kUnknownStyle) ReadUnknownStyles(read);
+  if (position < 0 || position >= Length()) {
+    return {};
+  }
+  if (m_styleOfPosition[position] == kUnknownStyle) {
+    ReadUnknownStyles(read);
+  }
   return m_styles[m_styleOfPosition[position]];
 }
 
@@ -67,8 +74,10 @@ StyleShadow::Repaint StyleShadow::Flush(const StyleReader& read) {
       const StyleIndex index = m_styleOfPosition[from];
       const StyleIndex shown = m_shownStyleOfPosition[from];
       int to = from + 1;
-      while (to < rangeTo && m_styleOfPosition[to] == index && m_shownStyleOfPosition[to] == shown)
+      while (to < rangeTo && m_styleOfPosition[to] == index &&
+             m_shownStyleOfPosition[to] == shown) {
         ++to;
+      }
       if (!runs.empty() && runs.back().to == from && lastRun == std::pair(index, shown)) {
         runs.back().to = to;
       } else if (index != shown) {
@@ -93,7 +102,9 @@ StyleShadow::Repaint StyleShadow::Flush(const StyleReader& read) {
 StyleShadow::StyleIndex StyleShadow::IndexOf(const TextStyle& style) {
   const auto [it, added] =
       m_indexOfStyle.try_emplace(style, static_cast<StyleIndex>(m_styles.size()));
-  if (added) m_styles.push_back(style);
+  if (added) {
+    m_styles.push_back(style);
+  }
   return it->second;
 }
 
@@ -112,13 +123,17 @@ std::vector<TextStyle> StyleShadow::ForgetUnusedStyles() {
   m_shownStyleOfPosition = m_styleOfPosition;
   m_styles.clear();
   m_indexOfStyle.clear();
-  for (const TextStyle& style : used) IndexOf(style);
+  for (const TextStyle& style : used) {
+    IndexOf(style);
+  }
   return m_styles;
 }
 
 // Text inserted by an edit shows whatever the control gave it.
 void StyleShadow::ReadUnknownStyles(const StyleReader& read) {
-  if (!m_unknownStyles) return;
+  if (!m_unknownStyles) {
+    return;
+  }
   m_unknownStyles = false;
   for (int from = 0; from < Length();) {
     if (m_styleOfPosition[from] != kUnknownStyle) {
@@ -126,7 +141,9 @@ void StyleShadow::ReadUnknownStyles(const StyleReader& read) {
       continue;
     }
     int to = from + 1;
-    while (to < Length() && m_styleOfPosition[to] == kUnknownStyle) ++to;
+    while (to < Length() && m_styleOfPosition[to] == kUnknownStyle) {
+      ++to;
+    }
     for (const StyleRun& run : read(from, to)) {
       const StyleIndex index = IndexOf(run.style);
       std::fill(m_styleOfPosition.begin() + run.from, m_styleOfPosition.begin() + run.to, index);

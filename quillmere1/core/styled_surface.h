@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <string>
 
 // What the first edition's analysis sees of its editor: the text as Windows-1252 bytes,
@@ -8,9 +9,9 @@
 // The program binds it to the toolkit's rich text control; tests and benchmarks use the
 // in-memory surface.
 struct RgbColour {
-  unsigned char red = 0;
-  unsigned char green = 0;
-  unsigned char blue = 0;
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
   friend auto operator<=>(const RgbColour&, const RgbColour&) = default;
 };
 

@@ -13,7 +13,9 @@ constexpr int kColourSteps = 1000;
 constexpr RgbColour kColourOfEndlessKey{0, 64, 128};
 constexpr int kLeastSpread = 160;
 
-unsigned char FoldChannel(uint32_t x) { return static_cast<unsigned char>(x <= 127 ? x : 256 - x); }
+unsigned char FoldChannel(std::uint32_t x) {
+  return static_cast<unsigned char>(x <= 127 ? x : 256 - x);
+}
 
 // A channel of 128 weighs as -128 in the spread, as it would in a signed byte.
 int SignedChannel(unsigned char value) { return value == 128 ? -128 : value; }
@@ -25,13 +27,15 @@ int Spread(RgbColour c) {
 
 // A word's colour depends on its key alone, so it is the same in every run.
 RgbColour TextColourOfKey(int colourKey) {
-  uint32_t s = static_cast<uint32_t>(colourKey);
+  std::uint32_t s = static_cast<std::uint32_t>(colourKey);
   for (int step = 0; step < kColourSteps; ++step) {
     s = (s + 500000u) * 13454323u;
     s %= 10000000u;
     const RgbColour colour{FoldChannel(s / 40000 % 200), FoldChannel(s / 200 % 200),
                            FoldChannel(s % 200)};
-    if (Spread(colour) >= kLeastSpread) return colour;
+    if (Spread(colour) >= kLeastSpread) {
+      return colour;
+    }
   }
   return kColourOfEndlessKey;
 }

@@ -16,7 +16,7 @@ struct WordEntry {
   int m_colourKey = 0;
   // Credits whose starts the intermediate marks hold already: those of the ring when it
   // last closed.
-  int64_t m_intermediateMarked = 0;
+  std::int64_t m_intermediateMarked = 0;
 
   // Words that agree on their first four bytes share the key, and so their colour.
   void ComputeColourKey(std::string_view lowerCasedWord);

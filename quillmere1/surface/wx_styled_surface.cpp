@@ -62,7 +62,9 @@ std::string WxStyledSurface::GetText() {
 
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
-  if (m_shown) FlushToControl();
+  if (m_shown) {
+    FlushToControl();
+  }
 }
 
 TextStyle WxStyledSurface::GetStyle(int position) {
@@ -88,7 +90,9 @@ void WxStyledSurface::SetSelection(int from, int to) {
   to = std::clamp(to, 0, m_styles.Length());
   m_control->SetSelection(from, to);
   m_control->ShowPosition(from);
-  if (from == 0) m_control->SetScrollPos(wxVERTICAL, 0);
+  if (from == 0) {
+    m_control->SetScrollPos(wxVERTICAL, 0);
+  }
 }
 
 StyleShadow::StyleReader WxStyledSurface::ControlStyles() {
@@ -103,8 +107,12 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
 
 void WxStyledSurface::FlushToControl() {
   const StyleShadow::Repaint repaint = m_styles.Flush(ControlStyles());
-  if (!repaint.runs.empty()) PaintControl(repaint.runs);
-  if (repaint.stylesInUse) KeepControlStyles(*repaint.stylesInUse);
+  if (!repaint.runs.empty()) {
+    PaintControl(repaint.runs);
+  }
+  if (repaint.stylesInUse) {
+    KeepControlStyles(*repaint.stylesInUse);
+  }
 }
 
 #ifdef __WXGTK__
@@ -144,12 +152,14 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
   for (int position = from; position < to;) {
     const TextStyle style = ReadStyleAt(position);
     int next = to;
-    if (gtk_text_iter_forward_to_tag_toggle(&iter, nullptr))
+    if (gtk_text_iter_forward_to_tag_toggle(&iter, nullptr)) {
       next = std::clamp(gtk_text_iter_get_offset(&iter), position + 1, to);
-    if (!runs.empty() && runs.back().style == style)
+    }
+    if (!runs.empty() && runs.back().style == style) {
       runs.back().to = next;
-    else
+    } else {
       runs.push_back({position, next, style, std::nullopt});
+    }
     position = next;
   }
   return runs;
@@ -157,7 +167,9 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
 
 GtkTextTag* WxStyledSurface::TagFor(const TextStyle& style) {
   const auto found = m_tags.find(style);
-  if (found != m_tags.end()) return found->second;
+  if (found != m_tags.end()) {
+    return found->second;
+  }
   GtkTextTag* tag = nullptr;
   if (m_freeTags.empty()) {
     tag = gtk_text_buffer_create_tag(m_buffer, nullptr, nullptr);
@@ -185,10 +197,11 @@ void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
   for (const StyleRun& run : runs) {
     IterRange range(m_buffer, run.from, run.to);
     const auto replaced = run.replaced ? m_tags.find(*run.replaced) : m_tags.end();
-    if (replaced != m_tags.end())
+    if (replaced != m_tags.end()) {
       gtk_text_buffer_remove_tag(m_buffer, replaced->second, &range.from, &range.to);
-    else
+    } else {
       gtk_text_buffer_remove_all_tags(m_buffer, &range.from, &range.to);
+    }
     gtk_text_buffer_apply_tag(m_buffer, TagFor(run.style), &range.from, &range.to);
   }
 }
@@ -212,16 +225,19 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
   std::vector<StyleRun> runs;
   for (int position = from; position < to; ++position) {
     const TextStyle style = ReadStyleAt(position);
-    if (!runs.empty() && runs.back().style == style)
+    if (!runs.empty() && runs.back().style == style) {
       ++runs.back().to;
-    else
+    } else {
       runs.push_back({position, position + 1, style, std::nullopt});
+    }
   }
   return runs;
 }
 
 void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
-  for (const StyleRun& run : runs) m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
+  for (const StyleRun& run : runs) {
+    m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
+  }
 }
 
 void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>&) {}

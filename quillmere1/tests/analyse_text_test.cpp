@@ -40,7 +40,9 @@ TEST(AnalyseText, ThreeCloseWordsAreSmallRepetitions) {
   const RunResult run = Analyse("word word word");
   const TextStyle small = StyleOf(RepetitionKind::Small, "word");
   const TextStyle neutral = MakeNeutralStyle();
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(run.styles[i], i == 4 || i == 9 ? neutral : small) << i;
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_EQ(run.styles[i], i == 4 || i == 9 ? neutral : small) << i;
+  }
   EXPECT_EQ(run.columns, (ColumnTexts{"3 : word\n", "", "", ""}));
   EXPECT_EQ(run.gauge, (std::vector<int>{0, 0, 0, 7, 7, 7, 14, 14, 14, 21, 21, 21, 28, 28, 64, 0}));
   EXPECT_EQ(run.selectionFrom, 0);
@@ -58,7 +60,9 @@ TEST(AnalyseText, IntermediateRepetitionsNeedTheLastNOccurrencesWithinTheDistanc
   const std::string text = "word......word......word................word";
   const RunResult run = Analyse(text, p);
   const TextStyle intermediate = StyleOf(RepetitionKind::Intermediate, "word");
-  for (int start : {0, 10, 20}) EXPECT_EQ(run.styles[start + 3], intermediate) << start;
+  for (int start : {0, 10, 20}) {
+    EXPECT_EQ(run.styles[start + 3], intermediate) << start;
+  }
   EXPECT_EQ(run.styles[40], MakeNeutralStyle());
   EXPECT_EQ(run.styles[4], MakeNeutralStyle());
 }
@@ -87,7 +91,7 @@ TEST(AnalyseText, WordsThatAreNotCountedStayNeutral) {
   };
   for (const Case& c : cases) {
     const RunResult run = Analyse(c.text);
-    for (size_t i = 0; i < c.text.size(); ++i) {
+    for (std::size_t i = 0; i < c.text.size(); ++i) {
       const bool painted = c.paintedFrom >= 0 && static_cast<int>(i) >= c.paintedFrom &&
                            c.text[i] != ' ' && c.text[i] != '1';
       EXPECT_EQ(run.styles[i] != MakeNeutralStyle(), painted) << c.what << " at " << i;
@@ -103,7 +107,9 @@ TEST(AnalyseText, SameBeginningCreditsTheEarlierWord) {
   const RunResult run = Analyse("cart care", p);
   const TextStyle cart = StyleOf(RepetitionKind::Small, "cart");
   ASSERT_NE(cart, StyleOf(RepetitionKind::Small, "care"));
-  for (int i : {0, 3, 5, 8}) EXPECT_EQ(run.styles[i], cart) << i;
+  for (int i : {0, 3, 5, 8}) {
+    EXPECT_EQ(run.styles[i], cart) << i;
+  }
   EXPECT_EQ(run.columns[0], "2 : cart\n1 : care\n");
 }
 
@@ -142,13 +148,18 @@ TEST(AnalyseText, ColumnsHoldFortyEightWordsByCountThenDescendingBytes) {
   Parameters p;
   p.m_sameBeginningActive = 0;
   std::string text = "mmmm mmmm ";
-  for (char a = 'a'; a < 'a' + 26; ++a)
-    for (char b : {'x', 'y'}) text += std::string("q") + a + b + "q ";
+  for (char a = 'a'; a < 'a' + 26; ++a) {
+    for (char b : {'x', 'y'}) {
+      text += std::string("q") + a + b + "q ";
+    }
+  }
   const RunResult run = Analyse(text, p);
   std::string expectedFirst = "2 : mmmm\n";
   const char* next[] = {"qzyq", "qzxq", "qyyq", "qyxq", "qxyq",
                         "qxxq", "qwyq", "qwxq", "qvyq", "qvxq"};
-  for (int line = 0; line < 10; ++line) expectedFirst += std::string("1 : ") + next[line] + "\n";
+  for (int line = 0; line < 10; ++line) {
+    expectedFirst += std::string("1 : ") + next[line] + "\n";
+  }
   expectedFirst += "1 : quyq";
   EXPECT_EQ(run.columns[0], expectedFirst);
   // 53 words: the last column ends with the 48th, and the five smallest are left out.
@@ -158,7 +169,9 @@ TEST(AnalyseText, ColumnsHoldFortyEightWordsByCountThenDescendingBytes) {
 
 TEST(AnalyseText, ColumnThatIsNotFullEndsWithALineEnd) {
   std::string text;
-  for (char a = 'a'; a < 'a' + 13; ++a) text += std::string("w") + a + "ord ";
+  for (char a = 'a'; a < 'a' + 13; ++a) {
+    text += std::string("w") + a + "ord ";
+  }
   const RunResult run = Analyse(text);
   EXPECT_TRUE(run.columns[0].ends_with("1 : wbord")) << run.columns[0];
   EXPECT_EQ(run.columns[1], "1 : waord\n");
@@ -211,7 +224,9 @@ TEST(CountTextWords, CountsRunsAfterSeparators) {
       {"a\nb\n\nc", 3},
       {"a\tb-c", 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(CountTextWords(c.text), c.expected) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountTextWords(c.text), c.expected) << c.text;
+  }
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST_F(ClickMarking, MarksEveryOccurrenceAndKeepsTheFont) {
   EXPECT_EQ(m_marked, "houses");
   for (int i = 0; i < 35; ++i) {
     TextStyle expected = m_afterRun[i];
-    if (i >= 11 && m_editor.GetText()[i] != ' ') expected.background = ClickMarkBackground;
+    if (i >= 11 && m_editor.GetText()[i] != ' ') {
+      expected.background = ClickMarkBackground;
+    }
     EXPECT_EQ(m_editor.GetStyle(i), expected) << i;
   }
   EXPECT_TRUE(m_editor.IsShown());
@@ -50,7 +52,9 @@ TEST_F(ClickMarking, NextClickRestoresTheBackgroundsOfTheRun) {
   MarkClickedEditorWord(m_marked, m_editor, 13, m_parameters, m_gauge);
   MarkClickedEditorWord(m_marked, m_editor, 1, m_parameters, m_gauge);
   EXPECT_EQ(m_marked, "word");
-  for (int i = 11; i < 35; ++i) EXPECT_EQ(m_editor.GetStyle(i), m_afterRun[i]) << i;
+  for (int i = 11; i < 35; ++i) {
+    EXPECT_EQ(m_editor.GetStyle(i), m_afterRun[i]) << i;
+  }
   EXPECT_TRUE(IsMarked(0) && IsMarked(8) && !IsMarked(9));
   MarkClickedEditorWord(m_marked, m_editor, 4, m_parameters, m_gauge);  // a blank
   EXPECT_EQ(m_marked, "");

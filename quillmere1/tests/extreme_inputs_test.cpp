@@ -51,7 +51,9 @@ TEST(ExtremeInputs, IntermediateRingThatClosesAgainMarksEveryStartItHolds) {
   ColumnTexts columns;
   AnalyseText(editor, p, gauge, columns);
   for (int start : marked) {
-    for (int i = start; i < start + 6; ++i) EXPECT_TRUE(IsIntermediate(editor.GetStyle(i))) << i;
+    for (int i = start; i < start + 6; ++i) {
+      EXPECT_TRUE(IsIntermediate(editor.GetStyle(i))) << i;
+    }
   }
   EXPECT_EQ(editor.GetStyle(1000), MakeNeutralStyle());
 }
@@ -103,7 +105,9 @@ TEST(ExtremeInputs, UnclampedNumbers) {
         MarkClickedEditorWord(markedWord, editor, position, p, gauge);
         MarkClickedColumnWord(markedWord, columns[0], editor, position, p, gauge);
       }
-      for (int g : gauge.Values()) EXPECT_TRUE(0 <= g && g <= 100) << field << " = " << value;
+      for (int g : gauge.Values()) {
+        EXPECT_TRUE(0 <= g && g <= 100) << field << " = " << value;
+      }
       EXPECT_EQ(gauge.Values().back(), 0);
     }
   }
@@ -176,7 +180,9 @@ TEST(ExtremeInputs, TwentyMegabyteText) {
     const TextStyle style = editor.GetStyle(start + 5);
     EXPECT_TRUE(style.italic && style.background == ClickMarkBackground) << start;
   }
-  for (int value : gauge.Values()) ASSERT_TRUE(0 <= value && value <= 100) << value;
+  for (int value : gauge.Values()) {
+    ASSERT_TRUE(0 <= value && value <= 100) << value;
+  }
 }
 
 }  // namespace

@@ -9,11 +9,17 @@ namespace {
 
 TEST(IsLetter, AcceptsAsciiAndTheListedAccentsOnly) {
   int letters = 0;
-  for (int b = 0; b < 256; ++b) letters += IsLetter(static_cast<char>(b));
+  for (int b = 0; b < 256; ++b) {
+    letters += IsLetter(static_cast<char>(b));
+  }
   EXPECT_EQ(letters, 26 + 26 + 29);
-  for (char c : std::string("aZ\xE0\xE7\xC9\xDC\xFC")) EXPECT_TRUE(IsLetter(c)) << int(c);
+  for (char c : std::string("aZ\xE0\xE7\xC9\xDC\xFC")) {
+    EXPECT_TRUE(IsLetter(c)) << int(c);
+  }
   // Digits, apostrophe, hyphen, and letters the first edition does not know: Ç ñ ÿ œ.
-  for (char c : std::string("09'- \n\xC7\xF1\xFF\x9C")) EXPECT_FALSE(IsLetter(c)) << int(c);
+  for (char c : std::string("09'- \n\xC7\xF1\xFF\x9C")) {
+    EXPECT_FALSE(IsLetter(c)) << int(c);
+  }
 }
 
 TEST(LowerCaseAscii, FoldsOnlyAtoZ) { EXPECT_EQ(LowerCaseAscii("AbZ\xC9\xE9"), "abz\xC9\xE9"); }

@@ -28,12 +28,17 @@ TEST_F(ParameterFileFaults, FullDiskKeepsTheOldFile) {
     Parameters longer;
     longer.m_wordsToForget = std::string(50000, 'w');
     longer.SaveParameters(m_file);
-    if (ReadBytes(m_file) != before) return 1;
-    if (FolderListing(m_dir) != "Quillmere.txt filler ") return 2;
+    if (ReadBytes(m_file) != before) {
+      return 1;
+    }
+    if (FolderListing(m_dir) != "Quillmere.txt filler ") {
+      return 2;
+    }
     return 0;
   });
-  if (result == kNoSmallDisk)
+  if (result == kNoSmallDisk) {
     GTEST_SKIP() << "this system lets no process mount a small file system";
+  }
   EXPECT_EQ(result, 0) << "1: the old file changed, 2: a temporary file was left";
 }
 

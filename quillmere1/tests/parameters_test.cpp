@@ -31,8 +31,8 @@ class ParameterFile : public ::testing::Test {
  protected:
   void Write(const std::string& bytes) const { WriteBytes(m_file, bytes); }
   std::string Read() const { return ReadBytes(m_file); }
-  size_t FilesInDir() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {}));
+  std::size_t FilesInDir() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {}));
   }
 
   ScratchFolder m_folder;
@@ -186,7 +186,9 @@ TEST_F(ParameterFile, DirectoryWithoutWriteAccessWritesTheFileInPlace) {
     longer.SaveParameters(m_file);
     return 0;
   });
-  if (cutShort == kCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+  if (cutShort == kCannotDropRights) {
+    GTEST_SKIP() << "cannot become an unprivileged user";
+  }
   EXPECT_EQ(cutShort, 0);
   EXPECT_EQ(Read(), "old");
 

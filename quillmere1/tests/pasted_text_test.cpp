@@ -36,7 +36,7 @@ TEST(PastedText, KeepsItsPositionsInTheEditor) {
     EXPECT_EQ(columns[0], "4 : maison\n");
 
     int found = 0;
-    for (size_t at = kPasted.find("maison"); at != wxString::npos;
+    for (std::size_t at = kPasted.find("maison"); at != wxString::npos;
          at = kPasted.find("maison", at + 1)) {
       const long start = static_cast<long>(at);
       for (long p = start - 1; p <= start + 6; ++p) {

@@ -27,22 +27,27 @@ class ControlInMemory : public StyledSurface {
   }
   void SetStyle(int from, int to, const TextStyle& style) override {
     m_shadow.Paint(from, to, style);
-    if (m_visible) Flush();
+    if (m_visible) {
+      Flush();
+    }
   }
   TextStyle GetStyle(int position) override { return m_shadow.StyleAt(position, Reader()); }
   void Show(bool show) override {
-    if (show) Flush();
+    if (show) {
+      Flush();
+    }
     m_visible = show;
   }
   void SetSelection(int, int) override {}
 
   // The user types or deletes: inserted bytes take `style`. A control that does not report
   // its edits leaves the copy to find them.
-  void Edit(size_t from, size_t removed, const std::string& inserted, const TextStyle& style,
-            bool reported) {
-    if (reported)
+  void Edit(std::size_t from, std::size_t removed, const std::string& inserted,
+            const TextStyle& style, bool reported) {
+    if (reported) {
       m_shadow.NoteEdit(static_cast<int>(from), static_cast<int>(removed),
                         static_cast<int>(inserted.size()));
+    }
     m_controlText.replace(from, removed, inserted);
     m_shownStyles.erase(m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from),
                         m_shownStyles.begin() + static_cast<std::ptrdiff_t>(from + removed));
@@ -54,7 +59,7 @@ class ControlInMemory : public StyledSurface {
   std::size_t StyleCount() const { return m_shadow.StyleCount(); }
   int RunsPainted() const { return m_runsPainted; }
   int Forgettings() const { return m_forgettings; }
-  size_t StylesKept() const { return m_stylesKept; }
+  std::size_t StylesKept() const { return m_stylesKept; }
   int PaintsWhileShown() const { return m_paintsWhileShown; }
   int PositionsRead() const { return m_positionsRead; }
 
@@ -64,28 +69,35 @@ class ControlInMemory : public StyledSurface {
   }
   void Flush() {
     const StyleShadow::Repaint repaint = m_shadow.Flush(Reader());
-    if (!repaint.runs.empty()) PaintControl(repaint.runs);
-    if (repaint.stylesInUse) KeepControlStyles(*repaint.stylesInUse);
+    if (!repaint.runs.empty()) {
+      PaintControl(repaint.runs);
+    }
+    if (repaint.stylesInUse) {
+      KeepControlStyles(*repaint.stylesInUse);
+    }
   }
 
   std::vector<StyleRun> ReadControlStyles(int from, int to) {
     std::vector<StyleRun> runs;
-    for (int i = from; i < to; ++i) runs.push_back({i, i + 1, m_shownStyles[i], {}});
+    for (int i = from; i < to; ++i) {
+      runs.push_back({i, i + 1, m_shownStyles[i], {}});
+    }
     m_positionsRead += to - from;
     return runs;
   }
   void KeepControlStyles(const std::vector<TextStyle>& inUse) {
     ++m_forgettings;
-    for (const TextStyle& style : m_shownStyles)
+    for (const TextStyle& style : m_shownStyles) {
       ASSERT_NE(std::find(inUse.begin(), inUse.end(), style), inUse.end()) << "a style in use";
+    }
     m_stylesKept = inUse.size();
   }
   void PaintControl(const std::vector<StyleRun>& runs) {
     CountPaint();
-    for (size_t i = 0; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
       const StyleRun& run = runs[i];
       ASSERT_TRUE(0 <= run.from && run.from < run.to &&
-                  static_cast<size_t>(run.to) <= m_controlText.size());
+                  static_cast<std::size_t>(run.to) <= m_controlText.size());
       if (i > 0) {
         ASSERT_LE(run.to, runs[i - 1].from) << "runs come in descending order, apart";
         if (run.to == runs[i - 1].from) {
@@ -107,7 +119,7 @@ class ControlInMemory : public StyledSurface {
   bool m_visible = true;
   int m_runsPainted = 0;
   int m_forgettings = 0;
-  size_t m_stylesKept = 0;
+  std::size_t m_stylesKept = 0;
   int m_paintsWhileShown = 0;
   int m_positionsRead = 0;
 };
@@ -117,24 +129,26 @@ const TextStyle kEarlierStyle{{1, 2, 3}, {4, 5, 6}, 20, true, true, true};
 // The plain painting: every call applied as it comes, on a copy of what the control shows.
 MemoryStyledSurface ReferenceOf(const std::string& text, const std::vector<TextStyle>& styles) {
   MemoryStyledSurface reference(text);
-  for (size_t i = 0; i < styles.size(); ++i)
+  for (std::size_t i = 0; i < styles.size(); ++i) {
     reference.SetStyle(static_cast<int>(i), static_cast<int>(i + 1), styles[i]);
+  }
   return reference;
 }
 
-std::string RandomText(std::mt19937& random, size_t words) {
+std::string RandomText(std::mt19937& random, std::size_t words) {
   static const char* const kPieces[] = {"word",  "Words",  "wordy",     "house",     "houses",
                                         "HOUSE", "the",    "them",      "their",     "care",
                                         "cart",  "caring", "\xE9t\xE9", "\xC9t\xE9", "qair",
                                         "ab",    "forget", "forgotten", "x"};
   static const char* const kGaps[] = {" ", " ", " ", ", ", ". ", "\n", "'", "-", "1", "\x96", "  "};
   std::string text;
-  for (size_t i = 0; i < words; ++i) {
+  for (std::size_t i = 0; i < words; ++i) {
     text += kPieces[random() % std::size(kPieces)];
     text += kGaps[random() % std::size(kGaps)];
   }
-  if (!text.empty() && random() % 2 != 0)
+  if (!text.empty() && random() % 2 != 0) {
     text.pop_back();  // sometimes a text that ends with a letter
+  }
   return text;
 }
 
@@ -157,8 +171,9 @@ Parameters RandomParameters(std::mt19937& random) {
 void ExpectSameStyles(ControlInMemory& buffered, MemoryStyledSurface& reference,
                       const std::string& when) {
   ASSERT_EQ(buffered.ShownStyles(), reference.Styles()) << when;
-  for (size_t i = 0; i < reference.Styles().size(); ++i)
+  for (std::size_t i = 0; i < reference.Styles().size(); ++i) {
     ASSERT_EQ(buffered.GetStyle(static_cast<int>(i)), reference.Styles()[i]) << when << " " << i;
+  }
 }
 
 TEST(StyleShadow, PaintsWhatThePlainPaintingGives) {
@@ -185,8 +200,8 @@ TEST(StyleShadow, PaintsWhatThePlainPaintingGives) {
 
     // The user edits the text; the control is the truth from then on.
     const std::string current = buffered.GetText();
-    const size_t from = random() % (current.size() + 1);
-    const size_t removed = random() % (current.size() - from + 1) / 2;
+    const std::size_t from = random() % (current.size() + 1);
+    const std::size_t removed = random() % (current.size() - from + 1) / 2;
     buffered.Edit(from, removed, RandomText(random, random() % 3), MakeNeutralStyle(),
                   seed % 3 != 0);
     const std::string edited = buffered.GetText();
@@ -243,7 +258,7 @@ TEST(StyleShadow, RunsDoNotPileUpStylesFromRunToRun) {
   ColumnTexts columns;
   std::string marked;
   AnalyseText(buffered, Parameters(), gauge, columns);
-  const size_t afterFirstRun = buffered.StyleCount();
+  const std::size_t afterFirstRun = buffered.StyleCount();
   MarkClickedEditorWord(marked, buffered, 0, Parameters(), gauge);
   AnalyseText(buffered, Parameters(), gauge, columns);
   EXPECT_EQ(buffered.StyleCount(), afterFirstRun);

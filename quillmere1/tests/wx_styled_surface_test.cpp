@@ -47,8 +47,9 @@ class EditorWindow : public ::testing::Test {
   void ExpectControlShowsTheCopy(const std::string& when) {
     const int length = static_cast<int>(m_surface->GetText().size());
     ASSERT_EQ(length, m_control->GetLastPosition());
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
       ASSERT_EQ(ShownStyle(i), m_surface->GetStyle(i)) << when << " at " << i;
+    }
   }
 
   int TagCount() {
@@ -82,9 +83,10 @@ std::vector<TextStyle> EveryKindOfStyle() {
 TEST_F(EditorWindow, EveryStyleReadsBackExactly) {
   const std::vector<TextStyle> styles = EveryKindOfStyle();
   ASSERT_EQ(m_surface->GetText().substr(0, 5), "Words");
-  for (size_t i = 0; i < styles.size(); ++i)
+  for (std::size_t i = 0; i < styles.size(); ++i) {
     m_surface->SetStyle(static_cast<int>(2 * i), static_cast<int>(2 * i + 2), styles[i]);
-  for (size_t i = 0; i < styles.size(); ++i) {
+  }
+  for (std::size_t i = 0; i < styles.size(); ++i) {
     EXPECT_EQ(ShownStyle(static_cast<int>(2 * i)), styles[i]) << i;
     EXPECT_EQ(ShownStyle(static_cast<int>(2 * i + 1)), styles[i]) << i;
   }
@@ -92,7 +94,7 @@ TEST_F(EditorWindow, EveryStyleReadsBackExactly) {
 
 TEST_F(EditorWindow, ToolkitAttributesCarryEveryStyle) {
   const std::vector<TextStyle> styles = EveryKindOfStyle();
-  for (size_t i = 0; i < styles.size(); ++i) {
+  for (std::size_t i = 0; i < styles.size(); ++i) {
     m_control->SetStyle(static_cast<long>(i), static_cast<long>(i + 1),
                         WxStyledSurface::ToTextAttr(styles[i]));
     EXPECT_EQ(ShownStyle(static_cast<int>(i)), styles[i]) << i;
@@ -113,8 +115,9 @@ TEST_F(EditorWindow, ControlShowsTheCopyThroughRunsClicksAndEdits) {
   ColumnTexts referenceColumns;
   AnalyseText(reference, p, m_gauge, referenceColumns);
   EXPECT_EQ(referenceColumns, columns);
-  for (int i = 0; i < m_control->GetLastPosition(); ++i)
+  for (int i = 0; i < m_control->GetLastPosition(); ++i) {
     ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
+  }
   EXPECT_TRUE(ShownStyle(0).underlined);
 
   MarkClickedEditorWord(marked, *m_surface, 22, p, m_gauge);
@@ -156,8 +159,9 @@ TEST_F(EditorWindow, HiddenPaintReachesTheControlBeforeItShows) {
   m_surface->Show(false);
   const gulong handler = g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &painting);
   const std::vector<TextStyle> styles = EveryKindOfStyle();
-  for (size_t i = 0; i < styles.size(); ++i)
+  for (std::size_t i = 0; i < styles.size(); ++i) {
     m_surface->SetStyle(static_cast<int>(3 * i), static_cast<int>(3 * i + 2), styles[i]);
+  }
   EXPECT_EQ(painting.tags, 0);
   EXPECT_EQ(m_surface->GetStyle(4), styles[1]);
   m_surface->Show(true);
@@ -173,8 +177,8 @@ TEST_F(EditorWindow, HiddenPaintReachesTheControlBeforeItShows) {
 TEST_F(EditorWindow, MixedStylesPaintedOnTheControlReadBackExactly) {
   const std::vector<TextStyle> styles = EveryKindOfStyle();
   // Runs of one, two and three positions, each in the next style from `first` on.
-  auto paintOnTheControl = [&](int from, int to, size_t first) {
-    for (size_t i = first; from < to; ++i) {
+  auto paintOnTheControl = [&](int from, int to, std::size_t first) {
+    for (std::size_t i = first; from < to; ++i) {
       const int next = std::min(to, from + 1 + static_cast<int>((i - first) % 3));
       m_control->SetStyle(from, next, WxStyledSurface::ToTextAttr(styles[i % styles.size()]));
       from = next;

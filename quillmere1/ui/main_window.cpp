@@ -57,7 +57,9 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
 
 // A window closed by the close box or Quit has saved the parameters already.
 MainWindow::~MainWindow() {
-  if (!m_parametersSaved) SaveParameterFields();
+  if (!m_parametersSaved) {
+    SaveParameterFields();
+  }
 }
 
 // The fields are saved as typed; the next start brings them into range.

@@ -44,7 +44,9 @@ wxTextCtrl* NewNumberField(wxWindow* parent, int width, unsigned long maxLength)
   // that fills the field: widen it until its longest number shows.
   const wxString longestNumber(wxUniChar('8'), maxLength);
   const int fittingWidth = field->GetSizeFromTextSize(field->GetTextExtent(longestNumber)).x;
-  if (fittingWidth > width) field->SetInitialSize(wxSize(fittingWidth, 17));
+  if (fittingWidth > width) {
+    field->SetInitialSize(wxSize(fittingWidth, 17));
+  }
   return field;
 }
 

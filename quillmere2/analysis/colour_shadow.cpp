@@ -19,7 +19,9 @@ void ColourShadow::Reset(int length) {
 void ColourShadow::Adopt(int from, int to, Rgb colour) {
   from = std::max(from, 0);
   to = std::min(to, Length());
-  if (from >= to) return;
+  if (from >= to) {
+    return;
+  }
   const ColourIndex index = IndexOf(colour);
   Fill(m_wanted, from, to, index);
   Fill(m_shown, from, to, index);
@@ -28,7 +30,9 @@ void ColourShadow::Adopt(int from, int to, Rgb colour) {
 void ColourShadow::Paint(int from, int to, Rgb colour) {
   from = std::max(from, 0);
   to = std::min(to, Length());
-  if (from >= to) return;
+  if (from >= to) {
+    return;
+  }
   Fill(m_wanted, from, to, IndexOf(colour));
   if (HasPendingPaint()) {
     m_dirtyFrom = std::min(m_dirtyFrom, from);
@@ -40,7 +44,9 @@ void ColourShadow::Paint(int from, int to, Rgb colour) {
 }
 
 Rgb ColourShadow::ColourAt(int position) const {
-  if (position < 0 || position >= Length()) return HighlightScheme::White;
+  if (position < 0 || position >= Length()) {
+    return HighlightScheme::White;
+  }
   return m_palette[m_wanted[position]];
 }
 
@@ -58,7 +64,9 @@ void ColourShadow::Flush(const RunSink& sink) {
     const int end = position + 1;
     int start = position;
     for (--position; position >= m_dirtyFrom && m_wanted[position] == colour; --position) {
-      if (m_shown[position] != colour) start = position;
+      if (m_shown[position] != colour) {
+        start = position;
+      }
     }
     sink(start, end, m_palette[colour]);
     Fill(m_shown, start, end, colour);
@@ -69,7 +77,9 @@ void ColourShadow::Flush(const RunSink& sink) {
 ColourShadow::ColourIndex ColourShadow::IndexOf(Rgb colour) {
   auto found = std::find(m_palette.begin(), m_palette.end(), colour);
   if (found == m_palette.end()) {
-    if (m_palette.size() == kPaletteCapacity) CompactPalette();
+    if (m_palette.size() == kPaletteCapacity) {
+      CompactPalette();
+    }
     if (m_palette.size() == kPaletteCapacity) {
       throw std::length_error("more distinct background colours than a text can hold");
     }
@@ -81,17 +91,27 @@ ColourShadow::ColourIndex ColourShadow::IndexOf(Rgb colour) {
 
 void ColourShadow::CompactPalette() {
   std::vector<bool> used(m_palette.size(), false);
-  for (ColourIndex index : m_wanted) used[index] = true;
-  for (ColourIndex index : m_shown) used[index] = true;
+  for (ColourIndex index : m_wanted) {
+    used[index] = true;
+  }
+  for (ColourIndex index : m_shown) {
+    used[index] = true;
+  }
   std::vector<ColourIndex> renumbered(m_palette.size(), 0);
   std::vector<Rgb> kept;
   for (std::size_t index = 0; index < m_palette.size(); ++index) {
-    if (!used[index]) continue;
+    if (!used[index]) {
+      continue;
+    }
     renumbered[index] = static_cast<ColourIndex>(kept.size());
     kept.push_back(m_palette[index]);
   }
-  for (ColourIndex& index : m_wanted) index = renumbered[index];
-  for (ColourIndex& index : m_shown) index = renumbered[index];
+  for (ColourIndex& index : m_wanted) {
+    index = renumbered[index];
+  }
+  for (ColourIndex& index : m_shown) {
+    index = renumbered[index];
+  }
   m_palette = std::move(kept);
 }
 

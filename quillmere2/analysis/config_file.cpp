@@ -81,14 +81,20 @@ void SetDefaultConfiguration(Configuration& config) {
 
 bool LoadConfiguration(Configuration& config, const std::string& fileName) {
   const wxString name = FileName(fileName);
-  if (!wxFileExists(name)) return false;
+  if (!wxFileExists(name)) {
+    return false;
+  }
   wxTextFile file;
   file.Open(name, FileConverter());  // a file that cannot be opened has no lines
-  if (file.GetLineCount() == 0) return false;
+  if (file.GetLineCount() == 0) {
+    return false;
+  }
 
   ConfigLines lines;
   lines.reserve(file.GetLineCount());
-  for (std::size_t i = 0; i < file.GetLineCount(); ++i) lines.push_back(LineBytes(file[i]));
+  for (std::size_t i = 0; i < file.GetLineCount(); ++i) {
+    lines.push_back(LineBytes(file[i]));
+  }
 
   // Every key is read, even after a missing one, so the record is as full as the file.
   bool found = true;
@@ -118,14 +124,18 @@ bool FindConfigValue(const ConfigLines& lines, const std::string& key, std::stri
 
 bool ReadConfigInt(const ConfigLines& lines, const std::string& key, int& field) {
   std::string value;
-  if (!FindConfigValue(lines, key, value)) return false;
+  if (!FindConfigValue(lines, key, value)) {
+    return false;
+  }
   field = ParseSaturatedInt(value);
   return true;
 }
 
 bool ReadConfigWordList(const ConfigLines& lines, const std::string& key, WordList& list) {
   std::string value;
-  if (!FindConfigValue(lines, key, value)) return false;
+  if (!FindConfigValue(lines, key, value)) {
+    return false;
+  }
   ReplaceAll(value, "\n", " ");
   SplitByChar(value, ' ', list);
   return true;
@@ -133,7 +143,9 @@ bool ReadConfigWordList(const ConfigLines& lines, const std::string& key, WordLi
 
 bool ReadConfigPhraseList(const ConfigLines& lines, const std::string& key, WordList& list) {
   std::string value;
-  if (!FindConfigValue(lines, key, value)) return false;
+  if (!FindConfigValue(lines, key, value)) {
+    return false;
+  }
   ReplaceAll(value, kPhraseSeparator, "\n");
   SplitByChar(value, '\n', list);
   return true;

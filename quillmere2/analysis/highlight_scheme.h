@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // The background colours of the second edition's editor. The blue channel of a hidden or
 // marked colour tells the kind of the word.
 struct Rgb {
-  unsigned char r = 255;
-  unsigned char g = 255;
-  unsigned char b = 255;
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
@@ -43,7 +44,9 @@ inline constexpr Rgb ColourMarked(HighlightKind kind) {
 // The kind whose colour in a family (Kinds, HiddenKinds or MarkedKinds) is `colour`.
 inline constexpr std::optional<HighlightKind> FindKind(Rgb colour, const Rgb (&family)[4]) {
   for (int kind = 0; kind < 4; ++kind) {
-    if (family[kind] == colour) return static_cast<HighlightKind>(kind);
+    if (family[kind] == colour) {
+      return static_cast<HighlightKind>(kind);
+    }
   }
   return std::nullopt;
 }

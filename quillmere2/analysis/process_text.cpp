@@ -1,6 +1,7 @@
 #include "process_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct RepetitionMarks {
   explicit RepetitionMarks(std::size_t textLength) : marked(textLength) {}
 
   std::vector<bool> marked;  // by position
-  long long found = 0;       // starts found, each as often as found
+  std::int64_t found = 0;    // starts found, each as often as found
 };
 
 // Everything one scan finds; the marks are word starts, painted to the end of their word.
@@ -52,10 +53,18 @@ int MatchPhrase(const std::string& text, int p, const std::string& phrase) {
   const int length = static_cast<int>(text.size());
   int j = p + 1;
   for (std::size_t i = 1; i < phrase.size(); ++i) {
-    if (!IsWordChar(phrase[i])) continue;
-    if (j >= length) return 0;
-    while (j < length - 1 && !IsWordChar(text[j])) ++j;
-    if (phrase[i] != text[j]) return 0;
+    if (!IsWordChar(phrase[i])) {
+      continue;
+    }
+    if (j >= length) {
+      return 0;
+    }
+    while (j < length - 1 && !IsWordChar(text[j])) {
+      ++j;
+    }
+    if (phrase[i] != text[j]) {
+      return 0;
+    }
     ++j;
   }
   return j - p;
@@ -64,9 +73,13 @@ int MatchPhrase(const std::string& text, int p, const std::string& phrase) {
 void FindPhrasesAt(const std::string& text, int p, const Configuration& config,
                    Findings& findings) {
   for (const std::string& phrase : config.m_phrasesList) {
-    if (phrase.empty() || phrase[0] != text[p]) continue;
+    if (phrase.empty() || phrase[0] != text[p]) {
+      continue;
+    }
     const int matched = MatchPhrase(text, p, phrase);
-    if (matched > 0) findings.phraseMatches.push_back({p, matched});
+    if (matched > 0) {
+      findings.phraseMatches.push_back({p, matched});
+    }
   }
 }
 
@@ -120,10 +133,13 @@ void Credit(WordRecord& entry, int start, const Configuration& config, Findings&
 // the similar-words option only the word itself is similar. The forms to compare lie in the
 // narrower range of those bytes.
 std::size_t CreditedBeginning(std::string_view word, const Configuration& config) {
-  if (config.m_sameActive == 0) return word.size();
-  const auto length = static_cast<long long>(word.size());
-  const long long share = length * config.m_samePercent / 100 + 1;
-  const long long shared = std::max({2LL, static_cast<long long>(config.m_sameNbLetters), share});
+  if (config.m_sameActive == 0) {
+    return word.size();
+  }
+  const auto length = static_cast<std::int64_t>(word.size());
+  const std::int64_t share = length * config.m_samePercent / 100 + 1;
+  const std::int64_t shared =
+      std::max({std::int64_t{2}, static_cast<std::int64_t>(config.m_sameNbLetters), share});
   return static_cast<std::size_t>(std::min(length, shared));
 }
 
@@ -131,15 +147,20 @@ std::size_t CreditedBeginning(std::string_view word, const Configuration& config
 void CountOccurrence(std::string_view word, int start, const Configuration& config,
                      Findings& findings) {
   findings.table.AddAndVisitPrefix(word, CreditedBeginning(word, config), [&](WordRecord& entry) {
-    if (IsSimilarWord(word, entry.m_form, config)) Credit(entry, start, config, findings);
+    if (IsSimilarWord(word, entry.m_form, config)) {
+      Credit(entry, start, config, findings);
+    }
   });
 }
 
 void HandleWord(std::string_view word, int start, const Configuration& config, Findings& findings) {
   // A skipped word can still be a searched word.
-  if (config.m_wordsActive != 0 && IsSearchedWord(word, config))
+  if (config.m_wordsActive != 0 && IsSearchedWord(word, config)) {
     findings.wordMatches.push_back(start);
-  if (config.m_skipActive != 0 && IsSkippedWord(word, config)) return;
+  }
+  if (config.m_skipActive != 0 && IsSkippedWord(word, config)) {
+    return;
+  }
   CountOccurrence(word, start, config, findings);
 }
 
@@ -150,8 +171,12 @@ Findings Scan(const std::string& text, const Configuration& config, ProgressGaug
   CutIntoWords(
       text,
       [&](int p) {
-        if (steps.Take()) ShowProgress(gauge, p * 0.5 / length);
-        if (config.m_phrasesActive != 0) FindPhrasesAt(text, p, config, findings);
+        if (steps.Take()) {
+          ShowProgress(gauge, p * 0.5 / length);
+        }
+        if (config.m_phrasesActive != 0) {
+          FindPhrasesAt(text, p, config, findings);
+        }
       },
       [&](std::string_view word, int start, int) { HandleWord(word, start, config, findings); });
   return findings;
@@ -185,13 +210,14 @@ void PaintRepetitions(TextSurface& editor, ProgressGauge& gauge, const std::stri
   {
     ProgressSteps steps(kPaintPeriod);
     const auto found = static_cast<double>(marks.found);
-    steps.TakeMany(marks.found, [&](long long k) {
+    steps.TakeMany(marks.found, [&](std::int64_t k) {
       ShowProgress(gauge, static_cast<double>(k) * 0.1 / found + base);
     });
   }
   for (std::size_t p = 0; p < marks.marked.size(); ++p) {
-    if (marks.marked[p])
+    if (marks.marked[p]) {
       editor.PaintBackground(static_cast<int>(p), FindWordEnd(text, static_cast<int>(p)), colour);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "progress_gauge.h"
 
 // Every analysis pass (the run's scan and painting passes, the hidden pass, the marking of a
@@ -38,8 +40,8 @@ class ProgressSteps {
   // Counts `count` steps at once and calls moved(k) for each of them (k from 0) that moves
   // the gauge: as many calls as `count` single steps would make, at their cost only.
   template <typename Moved>
-  void TakeMany(long long count, Moved&& moved) {
-    for (long long k = 0; k < count; ++k) {
+  void TakeMany(std::int64_t count, Moved&& moved) {
+    for (std::int64_t k = 0; k < count; ++k) {
       if (m_stepsBeforeMove >= count - k) {
         m_stepsBeforeMove -= static_cast<int>(count - k);
         return;
@@ -54,7 +56,7 @@ class ProgressSteps {
  private:
   // A long session can run the counter past the largest int: it wraps instead of overflowing.
   static int AddSteps(int tick, int steps) {
-    return static_cast<int>(static_cast<unsigned>(tick) + static_cast<unsigned>(steps));
+    return static_cast<int>(static_cast<std::uint32_t>(tick) + static_cast<std::uint32_t>(steps));
   }
   // Steps that leave the gauge alone before the counter, starting at `tick`, stands on a
   // multiple of the period.

@@ -48,20 +48,27 @@ std::string BuildTopListText(const WordTable& table, const Configuration& config
   // must exceed a share of 0 % or more), so its similar forms are looked for among the later
   // forms of that byte only.
   std::array<std::vector<std::size_t>, 256> byFirstByte;  // positions in `ranked`, ascending
-  for (std::size_t i = 0; i < ranked.size(); ++i)
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
     byFirstByte[FirstByte(ranked[i].form)].push_back(i);
+  }
 
   std::string text;
   int headlines = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
-    if (ranked[i].consumed) continue;
+    if (ranked[i].consumed) {
+      continue;
+    }
     AppendHeadline(text, ranked[i].count, ranked[i].form);
-    if (++headlines >= kMaxHeadlines) break;
+    if (++headlines >= kMaxHeadlines) {
+      break;
+    }
     const std::vector<std::size_t>& sameFirstByte = byFirstByte[FirstByte(ranked[i].form)];
     const auto firstLater = std::upper_bound(sameFirstByte.begin(), sameFirstByte.end(), i);
     for (auto j = firstLater; j != sameFirstByte.end(); ++j) {
       Ranked& later = ranked[*j];
-      if (later.consumed || !IsSimilarWord(ranked[i].form, later.form, config)) continue;
+      if (later.consumed || !IsSimilarWord(ranked[i].form, later.form, config)) {
+        continue;
+      }
       AppendSimilarForm(text, later.form);
       later.consumed = true;
     }

@@ -152,7 +152,9 @@ std::string GetUiText(int id) {
 }
 
 void BuildUiTexts(UiTextTable& table) {
-  for (const auto& [id, text] : kTexts) table.emplace(id, text);
+  for (const auto& [id, text] : kTexts) {
+    table.emplace(id, text);
+  }
   table.emplace(kSiteAddressId, kSiteAddress);
   table.emplace(kHelpAddressId, std::string(kSiteAddress) + std::string(kHelpQuery));
 }

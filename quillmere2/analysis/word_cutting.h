@@ -15,10 +15,16 @@ void CutIntoWords(std::string_view text, OnPosition&& onPosition, OnWord&& onWor
     onPosition(p);
     const bool insideWord = IsWordChar(text[p]);
     if (insideWord) {
-      if (start < 0) start = p;
-      if (p != length - 1) continue;
+      if (start < 0) {
+        start = p;
+      }
+      if (p != length - 1) {
+        continue;
+      }
     }
-    if (start < 0) continue;
+    if (start < 0) {
+      continue;
+    }
     const int end = insideWord ? length : p;
     onWord(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)),
            start, end);

@@ -13,14 +13,18 @@ constexpr int kMarkPeriod = 10000;
 Rgb MarkedColour(Rgb current) {
   using namespace HighlightScheme;
   std::optional<HighlightKind> kind = FindKind(current, Kinds);
-  if (!kind) kind = FindKind(current, HiddenKinds);
+  if (!kind) {
+    kind = FindKind(current, HiddenKinds);
+  }
   return kind ? ColourMarked(*kind) : MarkedNone;
 }
 
 Rgb UnmarkedColour(Rgb current, std::string_view word, const Configuration& config) {
   using namespace HighlightScheme;
   const std::optional<HighlightKind> kind = FindKind(current, MarkedKinds);
-  if (!kind) return White;
+  if (!kind) {
+    return White;
+  }
   const bool hidden = FindWordInList(word, config.m_hiddenWords, config, false) >= 0;
   return hidden ? ColourHidden(*kind) : ColourOf(*kind);
 }
@@ -41,7 +45,9 @@ void MarkWord(const std::string& word, const Configuration& config, TextSurface&
         }
       },
       [&](std::string_view textWord, int, int end) {
-        if (!IsSimilarWord(textWord, word, config)) return;
+        if (!IsSimilarWord(textWord, word, config)) {
+          return;
+        }
         // A long word is judged and painted by its last 50 bytes only.
         const int from = FindWordStart(text, end - 1);
         const Rgb current = editor.GetBackground(from + 1);

@@ -20,7 +20,9 @@ std::string LowerCasedText(TextSurface& surface) {
 void MarkTopList(TextSurface& topList, bool scrollTopList, const std::string& word,
                  const Configuration& config) {
   std::optional<QuietRepaint> quiet;
-  if (!scrollTopList) quiet.emplace(topList);
+  if (!scrollTopList) {
+    quiet.emplace(topList);
+  }
   const std::string lines = topList.GetText();
   topList.PaintBackground(0, static_cast<int>(lines.size()), HighlightScheme::WindowBackground);
   std::string lineWord;
@@ -32,7 +34,9 @@ void MarkTopList(TextSurface& topList, bool scrollTopList, const std::string& wo
         // The user may type into the top list: a line end at its very start ends an empty line.
         const int from = i > 0 ? FindWordStart(lines, i - 1) : i;
         topList.PaintBackground(from, i, HighlightScheme::TopListMark);
-        if (scrollTopList && !anyLinePainted) topList.SetSelection(i, i);
+        if (scrollTopList && !anyLinePainted) {
+          topList.SetSelection(i, i);
+        }
         anyLinePainted = true;
       }
       lineWord.clear();
@@ -45,9 +49,13 @@ void MarkTopList(TextSurface& topList, bool scrollTopList, const std::string& wo
 }  // namespace
 
 std::string GetWordAt(const std::string& text, long position) {
-  if (position < 0 || position >= static_cast<long>(text.size())) return {};
+  if (position < 0 || position >= static_cast<long>(text.size())) {
+    return {};
+  }
   const int at = static_cast<int>(position);
-  if (text[at] == ' ') return {};
+  if (text[at] == ' ') {
+    return {};
+  }
   const int start = FindWordStart(text, at);
   std::string word = text.substr(start, FindWordEnd(text, at) - start);
   ToLowerInPlace(word);
@@ -67,7 +75,9 @@ void SelectWord(std::string& lastWord, TextSurface& editor, TextSurface& topList
     MarkWord(word, config, editor, text, false, gauge, 0.5f, 0.5f);
     lastWord = word;
   }
-  if (topList.IsShown()) MarkTopList(topList, scrollTopList, word, config);
+  if (topList.IsShown()) {
+    MarkTopList(topList, scrollTopList, word, config);
+  }
 }
 
 void ToggleHiddenWord(const std::string& word, Configuration& config, ProgressGauge& gauge,
@@ -88,6 +98,7 @@ void ToggleHiddenWord(const std::string& word, Configuration& config, ProgressGa
 }
 
 void AddSkipWord(const std::string& word, Configuration& config) {
-  if (FindWordInList(word, config.m_skipWords, config, false) < 0)
+  if (FindWordInList(word, config.m_skipWords, config, false) < 0) {
     config.m_skipWords.push_back(word);
+  }
 }

@@ -45,14 +45,22 @@ class WordTable {
       m_records.push_back({std::string(form), 0, emptyRing});
     }
     // The form lies inside the range of its prefix, a few forms after the range's start.
-    while (it != group.begin() && StartsWith(*(it - 1), prefix)) --it;
-    for (; it != group.end() && StartsWith(*it, prefix); ++it) visit(m_records[it->record]);
+    while (it != group.begin() && StartsWith(*(it - 1), prefix)) {
+      --it;
+    }
+    for (; it != group.end() && StartsWith(*it, prefix); ++it) {
+      visit(m_records[it->record]);
+    }
     // A one-byte form stands alone in its group; the forms that continue it fill the next 256
     // groups, whole.
     if (form.size() == 1) {
       for (std::size_t next = GroupKey(form) + 1; next <= GroupKey(form) + 256; ++next) {
-        if (m_groupOf[next] == kNoGroup) continue;
-        for (const Member& member : m_groups[m_groupOf[next]]) visit(m_records[member.record]);
+        if (m_groupOf[next] == kNoGroup) {
+          continue;
+        }
+        for (const Member& member : m_groups[m_groupOf[next]]) {
+          visit(m_records[member.record]);
+        }
       }
     }
   }
@@ -61,8 +69,12 @@ class WordTable {
   template <typename Visit>
   void ForEach(Visit&& visit) const {
     for (std::uint32_t group : m_groupOf) {
-      if (group == kNoGroup) continue;
-      for (const Member& member : m_groups[group]) visit(m_records[member.record]);
+      if (group == kNoGroup) {
+        continue;
+      }
+      for (const Member& member : m_groups[group]) {
+        visit(m_records[member.record]);
+      }
     }
   }
 
@@ -76,7 +88,9 @@ class WordTable {
       for (std::size_t i = 0; i < filled; ++i) {
         head |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (56 - 8 * i);
       }
-      if (filled < 8) headMask = ~(~std::uint64_t{0} >> (8 * filled));
+      if (filled < 8) {
+        headMask = ~(~std::uint64_t{0} >> (8 * filled));
+      }
     }
     std::string_view text;
     std::uint64_t head = 0;
@@ -101,8 +115,9 @@ class WordTable {
     }
     auto it =
         group.begin() + (first - group.data()) + (count == 1 && first->head < key.head ? 1 : 0);
-    while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text)
+    while (it != group.end() && it->head == key.head && m_records[it->record].m_form < key.text) {
       ++it;
+    }
     return it;
   }
 

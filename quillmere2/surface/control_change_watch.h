@@ -32,7 +32,9 @@ class ControlChangeWatch {
 
   // Called by the toolkit's signals.
   void Notice() {
-    if (!m_paused) m_noticed = true;
+    if (!m_paused) {
+      m_noticed = true;
+    }
   }
 
  private:

@@ -28,9 +28,12 @@ Rgb BackgroundAt(const GtkTextIter& at, Rgb fallback) {
     gboolean set = FALSE;
     GdkRGBA* rgba = nullptr;
     g_object_get(item->data, "background-set", &set, "background-rgba", &rgba, nullptr);
-    if (set && rgba != nullptr)
+    if (set && rgba != nullptr) {
       colour = {ChannelOf(rgba->red), ChannelOf(rgba->green), ChannelOf(rgba->blue)};
-    if (rgba != nullptr) gdk_rgba_free(rgba);
+    }
+    if (rgba != nullptr) {
+      gdk_rgba_free(rgba);
+    }
   }
   g_slist_free(tags);
   return colour;
@@ -46,8 +49,12 @@ void ReadControlColours(wxTextCtrl& control, const ColourRunSink& sink) {
   int runStart = 0;
   Rgb runColour = fallback;
   auto colourFrom = [&](int position, Rgb colour) {
-    if (colour == runColour) return;
-    if (position > runStart) sink(runStart, position, runColour);
+    if (colour == runColour) {
+      return;
+    }
+    if (position > runStart) {
+      sink(runStart, position, runColour);
+    }
     runStart = position;
     runColour = colour;
   };
@@ -66,5 +73,7 @@ void ReadControlColours(wxTextCtrl& control, const ColourRunSink& sink) {
     colourFrom(position, painted ? RgbOf(style.GetBackgroundColour()) : fallback);
   }
 #endif
-  if (length > runStart) sink(runStart, length, runColour);
+  if (length > runStart) {
+    sink(runStart, length, runColour);
+  }
 }

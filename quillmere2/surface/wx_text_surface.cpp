@@ -16,7 +16,9 @@ std::string WxTextSurface::GetText() {
   // Where no watch sees edits, a changed text is the only sign of one.
   if (!ControlChangeWatch::kNoticesEverything) {
     std::string text = cp1252::ToBytes(m_control.GetValue());
-    if (text != m_text) ReadControl(std::move(text));
+    if (text != m_text) {
+      ReadControl(std::move(text));
+    }
   }
   return m_text;
 }
@@ -24,7 +26,9 @@ std::string WxTextSurface::GetText() {
 void WxTextSurface::PaintBackground(int from, int to, Rgb colour) {
   CatchUp();
   m_colours.Paint(from, to, colour);
-  if (IsShown()) FlushToControl();
+  if (IsShown()) {
+    FlushToControl();
+  }
 }
 
 Rgb WxTextSurface::GetBackground(int position) {
@@ -45,7 +49,9 @@ void WxTextSurface::Show(bool show) {
     m_paintsWait = false;
     FlushToControl();
     m_control.Show(true);
-    if (m_hadFocus) m_control.SetFocus();
+    if (m_hadFocus) {
+      m_control.SetFocus();
+    }
     m_hadFocus = false;
   } else {
     m_hadFocus = m_hadFocus || m_control.HasFocus();
@@ -61,7 +67,9 @@ void WxTextSurface::SetSelection(int from, int to) {
 }
 
 void WxTextSurface::CatchUp() {
-  if (m_watch.Noticed()) ReadControl(cp1252::ToBytes(m_control.GetValue()));
+  if (m_watch.Noticed()) {
+    ReadControl(cp1252::ToBytes(m_control.GetValue()));
+  }
 }
 
 void WxTextSurface::ReadControl(std::string text) {
@@ -75,12 +83,16 @@ void WxTextSurface::ReadControl(std::string text) {
 void WxTextSurface::FlushToControl() {
   // Paints meant for a text that has since been replaced are dropped with it.
   CatchUp();
-  if (!m_colours.HasPendingPaint()) return;
+  if (!m_colours.HasPendingPaint()) {
+    return;
+  }
   // A range past the end of the text fails a toolkit assert.
   const int length = static_cast<int>(m_control.GetLastPosition());
   m_watch.Pause(true);
   m_colours.Flush([this, length](int from, int to, Rgb colour) {
-    if (from >= length) return;
+    if (from >= length) {
+      return;
+    }
     wxTextAttr style;
     style.SetBackgroundColour(ToColour(colour));
     m_control.SetStyle(from, std::min(to, length), style);

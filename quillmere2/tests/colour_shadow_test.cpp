@@ -26,7 +26,9 @@ struct SimulatedControl {
       EXPECT_LE(to, static_cast<int>(colours.size()));
       EXPECT_LE(to, lastStart) << "ranges must come in descending order, without overlap";
       lastStart = from;
-      for (int p = from; p < to; ++p) colours[p] = colour;
+      for (int p = from; p < to; ++p) {
+        colours[p] = colour;
+      }
       ++paints;
     };
   }
@@ -102,7 +104,9 @@ TEST_P(ColourShadowEquivalence, FlushedControlEndsAsThePlainPainting) {
   auto paint = [&](int from, int to, Rgb colour) {
     shadow.Paint(from, to, colour);
     reference.Paint(from, to, colour);
-    if (shownThroughout || random() % flushOneIn == 0) shadow.Flush(control.Sink());
+    if (shownThroughout || random() % flushOneIn == 0) {
+      shadow.Flush(control.Sink());
+    }
   };
 
   const int passes = static_cast<int>(random() % 6) + 1;
@@ -110,11 +114,15 @@ TEST_P(ColourShadowEquivalence, FlushedControlEndsAsThePlainPainting) {
     paint(0, length, White);
     for (const Rgb kind : HighlightScheme::Kinds) {
       for (const auto& [from, to] : words) {
-        if (random() % 4 == 0) paint(from, to, kind);
+        if (random() % 4 == 0) {
+          paint(from, to, kind);
+        }
       }
     }
     for (const auto& [from, to] : words) {
-      if (random() % 20 == 0) paint(from, to, kRunColours[anyColour(random)]);
+      if (random() % 20 == 0) {
+        paint(from, to, kRunColours[anyColour(random)]);
+      }
     }
     // A few ranges that straddle words, the text's ends and beyond.
     for (int i = 0; i < 5; ++i) {

@@ -35,12 +35,17 @@ TEST_F(ConfigFileFaults, FullDiskKeepsTheOldFile) {
     Configuration longer = DefaultOptions();
     longer.m_skipWords.assign(5000, "longerword");
     SaveConfiguration(longer, m_file);
-    if (ReadBytes(m_file) != before) return 1;
-    if (FolderListing(m_dir) != "config.txt filler ") return 2;
+    if (ReadBytes(m_file) != before) {
+      return 1;
+    }
+    if (FolderListing(m_dir) != "config.txt filler ") {
+      return 2;
+    }
     return 0;
   });
-  if (result == kNoSmallDisk)
+  if (result == kNoSmallDisk) {
     GTEST_SKIP() << "this system lets no process mount a small file system";
+  }
   EXPECT_EQ(result, 0) << "1: the old file changed, 2: a temporary file was left";
 }
 
@@ -48,7 +53,9 @@ TEST_F(ConfigFileFaults, FilesNoOneWritesByHand) {
   SaveConfiguration(DefaultOptions(), m_file);
   const std::string defaults = ReadBytes(m_file);
   std::string manyWords = "m_skipWords =";
-  for (int i = 0; i < 200000; ++i) manyWords += " w" + std::to_string(i % 10);
+  for (int i = 0; i < 200000; ++i) {
+    manyWords += " w" + std::to_string(i % 10);
+  }
   struct Case {
     const char* name;
     std::string bytes;

@@ -59,13 +59,17 @@ std::string DefaultFileWith(const std::string& from, const std::string& to) {
   std::string text = kDefaultFile;
   const auto at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
+  if (at != std::string::npos) {
+    text.replace(at, from.size(), to);
+  }
   return text;
 }
 
 std::string ReplacedEverywhere(std::string text, char from, const std::string& to) {
   std::string out;
-  for (char c : text) out += c == from ? to : std::string(1, c);
+  for (char c : text) {
+    out += c == from ? to : std::string(1, c);
+  }
   return out;
 }
 
@@ -78,7 +82,9 @@ class LoggedErrors : public wxLog {
 
  protected:
   void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-    if (level == wxLOG_Error) ++m_count;
+    if (level == wxLOG_Error) {
+      ++m_count;
+    }
     std::fprintf(stderr, "%s\n", static_cast<const char*>(text.utf8_str()));
   }
 
@@ -123,7 +129,9 @@ TEST_F(ConfigFile, SaveReplacesALongerFileWhole) {
 TEST_F(ConfigFile, Windows1252BytesSurviveSaveAndLoad) {
   Configuration config = DefaultOptions();
   std::string everyHighByte;
-  for (int byte = 0x80; byte <= 0xFF; ++byte) everyHighByte += static_cast<char>(byte);
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    everyHighByte += static_cast<char>(byte);
+  }
   // 0xA0 is a no-break space, not a separator of the file.
   config.m_skipWords = {"\x80\x81\x8A\x8D\x8F\x90\x93\x94\x9C\x9D", "caf\xE9", everyHighByte};
   config.m_phrasesList = {"\x93quoted\x94 phrase \x96 dash"};
@@ -336,7 +344,9 @@ TEST_F(ConfigFile, ReadOnlyDirectoryWritesTheFileInPlace) {
     SaveConfiguration(DefaultOptions(), m_file);
     return errors.Count() > 0 ? 0 : 1;
   });
-  if (cutShort == kCannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+  if (cutShort == kCannotDropRights) {
+    GTEST_SKIP() << "cannot become an unprivileged user";
+  }
   EXPECT_EQ(cutShort, 0) << "no error was logged, or the save crashed";
   EXPECT_EQ(ReadFile(), old);
 

@@ -25,13 +25,17 @@ class DeferredSurface : public TextSurface {
   std::string GetText() override { return m_text; }
   void PaintBackground(int from, int to, Rgb colour) override {
     m_colours.Paint(from, to, colour);
-    if (m_shown) Flush();
+    if (m_shown) {
+      Flush();
+    }
   }
   Rgb GetBackground(int position) override { return m_colours.ColourAt(position); }
   int GetScrollPos() override { return 0; }
   void SetScrollPos(int) override {}
   void Show(bool show) override {
-    if (show) Flush();
+    if (show) {
+      Flush();
+    }
     m_shown = show;
   }
   bool IsShown() override { return m_shown; }

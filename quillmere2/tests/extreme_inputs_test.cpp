@@ -19,7 +19,9 @@ using Paint = MemoryTextSurface::Paint;
 
 int PaintsIn(const MemoryTextSurface& editor, Rgb colour) {
   int count = 0;
-  for (const Paint& paint : editor.Paints()) count += paint.colour == colour;
+  for (const Paint& paint : editor.Paints()) {
+    count += paint.colour == colour;
+  }
   return count;
 }
 
@@ -233,7 +235,9 @@ TEST(ExtremeInputs, TwentyMegabyteText) {
     }
   }
   EXPECT_EQ(session.editor.GetBackground(starts[1] - 1), HighlightScheme::White);
-  for (int value : session.gauge.Values()) ASSERT_TRUE(0 <= value && value <= 100) << value;
+  for (int value : session.gauge.Values()) {
+    ASSERT_TRUE(0 <= value && value <= 100) << value;
+  }
   ExpectPaintsInside(session.editor);
 }
 

@@ -28,7 +28,9 @@ std::string GenerateRunText(std::mt19937& random, int maxWords) {
   std::string text;
   for (int i = 0; i < words; ++i) {
     text += vocabulary[random() % vocabulary.size()];
-    if (i + 1 < words || random() % 2 == 0) text += separators[random() % separators.size()];
+    if (i + 1 < words || random() % 2 == 0) {
+      text += separators[random() % separators.size()];
+    }
   }
   return text;
 }
@@ -38,7 +40,9 @@ Configuration GenerateRunOptions(std::mt19937& random) {
   SetDefaultConfiguration(config);
   // One draw in four takes a bound of the field's range or a value the run treats apart.
   auto pick = [&](int low, int high, std::initializer_list<int> edges = {}) {
-    if (edges.size() > 0 && random() % 4 == 0) return *(edges.begin() + random() % edges.size());
+    if (edges.size() > 0 && random() % 4 == 0) {
+      return *(edges.begin() + random() % edges.size());
+    }
     return std::uniform_int_distribution<int>(low, high)(random);
   };
   config.m_skipActive = pick(0, 1);

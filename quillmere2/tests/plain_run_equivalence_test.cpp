@@ -40,7 +40,9 @@ class PlainGauge {
   void Step(int period, double fraction) {
     const int before = m_tick;
     m_tick = static_cast<int>(static_cast<unsigned>(m_tick) + 1u);
-    if (before % period != 0) return;
+    if (before % period != 0) {
+      return;
+    }
     const float shown = static_cast<float>(fraction);
     m_values.push_back(static_cast<int>(static_cast<double>(shown) * 100.0));
   }
@@ -77,20 +79,28 @@ void Credit(PlainRecord& record, int start, const Configuration& config, std::ve
 std::string PlainTopList(const std::map<std::string, PlainRecord>& table,
                          const Configuration& config) {
   std::vector<std::pair<std::string, int>> ranked;
-  for (const auto& [form, record] : table) ranked.emplace_back(form, record.count);
+  for (const auto& [form, record] : table) {
+    ranked.emplace_back(form, record.count);
+  }
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<bool> consumed(ranked.size(), false);
   std::string text;
   int headlines = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
-    if (consumed[i]) continue;
+    if (consumed[i]) {
+      continue;
+    }
     char number[16];
     std::snprintf(number, sizeof number, "%3d", ranked[i].second);
     text += std::string(number) + " : " + ranked[i].first + "\n";
-    if (++headlines > 100) break;
+    if (++headlines > 100) {
+      break;
+    }
     for (std::size_t j = i + 1; j < ranked.size(); ++j) {
-      if (consumed[j] || !IsSimilarWord(ranked[i].first, ranked[j].first, config)) continue;
+      if (consumed[j] || !IsSimilarWord(ranked[i].first, ranked[j].first, config)) {
+        continue;
+      }
       text += "       " + ranked[j].first + "\n";
       consumed[j] = true;
     }
@@ -109,8 +119,12 @@ PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& g
   for (int p = 0; p < n; ++p) {
     gauge.Step(2000, p * 0.5 / n);
     const bool inside = IsWordChar(text[p]);
-    if (inside) w += text[p];
-    if ((inside && p != n - 1) || w.empty()) continue;
+    if (inside) {
+      w += text[p];
+    }
+    if ((inside && p != n - 1) || w.empty()) {
+      continue;
+    }
     const int length = static_cast<int>(w.size());
     const int start = inside ? n - length : p - length;
     if (config.m_wordsActive != 0 &&
@@ -128,7 +142,9 @@ PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& g
       const std::string prefix = w.substr(0, 2);
       for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix);
            ++it) {
-        if (IsSimilarWord(w, it->first, config)) Credit(it->second, start, config, distant, close);
+        if (IsSimilarWord(w, it->first, config)) {
+          Credit(it->second, start, config, distant, close);
+        }
       }
     }
     w.clear();
@@ -145,7 +161,9 @@ PlainRun RunPlainly(std::string text, const Configuration& config, PlainGauge& g
   paintWords(searched, 0.6, HighlightScheme::SearchedWord);
   paintWords(distant, 0.7, HighlightScheme::Distant);
   paintWords(close, 0.8, HighlightScheme::Close);
-  for (int p = 0; p < n; ++p) gauge.Step(2000, 0.9 + 0.1 * p / n);
+  for (int p = 0; p < n; ++p) {
+    gauge.Step(2000, 0.9 + 0.1 * p / n);
+  }
   run.topList = PlainTopList(table, config);
   gauge.Values().push_back(0);
   run.gaugeValues = gauge.Values();
@@ -166,8 +184,9 @@ std::set<std::tuple<int, int, int, int, int>> PaintedRanges(
 std::vector<Rgb> FinalColours(const std::string& text,
                               const std::vector<MemoryTextSurface::Paint>& paints) {
   MemoryTextSurface surface(text);
-  for (const MemoryTextSurface::Paint& paint : paints)
+  for (const MemoryTextSurface::Paint& paint : paints) {
     surface.PaintBackground(paint.from, paint.to, paint.colour);
+  }
   return surface.Backgrounds();
 }
 

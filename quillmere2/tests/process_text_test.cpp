@@ -161,7 +161,9 @@ TEST(ProcessText, DistantRingIsPaintedOnceWhenItCloses) {
   ProcessText(DefaultOptions(), gauge, lastWord, editor, topList);
   std::vector<MemoryTextSurface::Paint> distant;
   for (const MemoryTextSurface::Paint& paint : editor.Paints()) {
-    if (paint.colour == HighlightScheme::Distant) distant.push_back(paint);
+    if (paint.colour == HighlightScheme::Distant) {
+      distant.push_back(paint);
+    }
   }
   ASSERT_EQ(distant.size(), 6u);
   for (int i = 0; i < 6; ++i) {
@@ -183,7 +185,9 @@ TEST(ProcessText, RepaintsQuietlyAndForgetsTheSelectedWord) {
   ASSERT_FALSE(editor.Paints().empty());
   EXPECT_EQ(editor.Paints().front(),
             (MemoryTextSurface::Paint{0, 13, HighlightScheme::White, false}));
-  for (const MemoryTextSurface::Paint& paint : editor.Paints()) EXPECT_FALSE(paint.whileShown);
+  for (const MemoryTextSurface::Paint& paint : editor.Paints()) {
+    EXPECT_FALSE(paint.whileShown);
+  }
   EXPECT_EQ(gauge.Values().back(), 0);
 }
 
@@ -212,10 +216,14 @@ TEST(ProcessText, TopListHoldsAtMost101Headlines) {
   std::string firstBytes;
   for (int c = 0; c < 256 && firstBytes.size() < 102; ++c) {
     const bool capital = c >= 'A' && c <= 'Z';
-    if (IsWordChar(static_cast<unsigned char>(c)) && !capital) firstBytes += static_cast<char>(c);
+    if (IsWordChar(static_cast<unsigned char>(c)) && !capital) {
+      firstBytes += static_cast<char>(c);
+    }
   }
   std::string text;
-  for (char first : firstBytes) text += std::string(1, first) + "xyz ";
+  for (char first : firstBytes) {
+    text += std::string(1, first) + "xyz ";
+  }
   // Similar to the 101st headline and after it in the ranking.
   text += std::string(1, firstBytes[100]) + "zzz";
   Configuration config = DefaultOptions();
@@ -225,8 +233,9 @@ TEST(ProcessText, TopListHoldsAtMost101Headlines) {
   const RunResult result = Analyse(text, config);
 
   std::string expected;
-  for (std::size_t i = 0; i < 101; ++i)
+  for (std::size_t i = 0; i < 101; ++i) {
     expected += "  1 : " + std::string(1, firstBytes[i]) + "xyz\n";
+  }
   EXPECT_EQ(result.topList, expected);
 }
 

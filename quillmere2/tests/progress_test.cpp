@@ -69,8 +69,12 @@ TEST(Progress, StepsMoveWhereTheCounterIsAMultipleOfThePeriod) {
       ProgressSteps steps(c.period);
       int tick = c.tickBefore;
       for (int k = 0; k < c.steps; ++k) {
-        if (steps.Take()) moved.push_back(k);
-        if (tick % c.period == 0) expected.push_back(k);
+        if (steps.Take()) {
+          moved.push_back(k);
+        }
+        if (tick % c.period == 0) {
+          expected.push_back(k);
+        }
         tick = static_cast<int>(static_cast<unsigned>(tick) + 1u);
       }
     }

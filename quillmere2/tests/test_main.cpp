@@ -8,7 +8,9 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   wxInitializer toolkit;
-  if (!toolkit.IsOk()) return 1;
+  if (!toolkit.IsOk()) {
+    return 1;
+  }
   delete wxLog::SetActiveTarget(new wxLogStderr);
   return RUN_ALL_TESTS();
 }

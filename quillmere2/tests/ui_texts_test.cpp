@@ -58,7 +58,9 @@ TEST(UiTexts, HoldTheirExactBytes) {
       {67, "https://quillmere.example.org"},
       {3, "https://quillmere.example.org?p=help"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GetUiText(c.id), c.text) << "text " << c.id;
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetUiText(c.id), c.text) << "text " << c.id;
+  }
 }
 
 TEST(UiTexts, WelcomeTextStartsAndEndsAsShown) {
@@ -73,7 +75,9 @@ TEST(UiTexts, TableHoldsExactlyTheNumberedIds) {
   const std::set<int> missing = {15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61};
   std::set<int> expected;
   for (int id = 0; id <= 67; ++id) {
-    if (!missing.contains(id)) expected.insert(id);
+    if (!missing.contains(id)) {
+      expected.insert(id);
+    }
   }
   std::set<int> built;
   for (const auto& [id, text] : BuiltTable()) {
@@ -84,7 +88,9 @@ TEST(UiTexts, TableHoldsExactlyTheNumberedIds) {
 }
 
 TEST(UiTexts, LookupsMatchTheBuiltTable) {
-  for (const auto& [id, text] : BuiltTable()) EXPECT_EQ(GetUiText(id), text) << "text " << id;
+  for (const auto& [id, text] : BuiltTable()) {
+    EXPECT_EQ(GetUiText(id), text) << "text " << id;
+  }
 }
 
 TEST(UiTexts, MissingIdsGiveEmptyTextAndAddNothing) {
@@ -108,7 +114,9 @@ TEST(UiTexts, CopiesAreIndependent) {
 TEST(UiTexts, OnlyTheTwoFormatsHoldAPercentSign) {
   auto count = [](const std::string& text, const std::string& what) {
     int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+      ++n;
+    }
     return n;
   };
   for (const auto& [id, text] : BuiltTable()) {

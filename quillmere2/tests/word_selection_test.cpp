@@ -44,8 +44,9 @@ TEST(SelectWord, RepaintsTheEditorQuietly) {
   EXPECT_TRUE(selection.editor.IsShown());
   EXPECT_EQ(selection.editor.GetScrollPos(), 7);
   ASSERT_EQ(selection.editor.Paints().size(), 4u);
-  for (const MemoryTextSurface::Paint& paint : selection.editor.Paints())
+  for (const MemoryTextSurface::Paint& paint : selection.editor.Paints()) {
     EXPECT_FALSE(paint.whileShown);
+  }
 }
 
 TEST(SelectWord, FirstSelectionRunsOnlyTheMarkPass) {
@@ -67,8 +68,9 @@ TEST(SelectWord, ClickInTheEditorScrollsTheTopListToTheFirstMarkedLine) {
   EXPECT_EQ(selection.topList.SelectionFrom(), 12);
   EXPECT_EQ(selection.topList.SelectionTo(), 12);
   EXPECT_EQ(selection.topList.GetScrollPos(), 5);
-  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints())
+  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints()) {
     EXPECT_TRUE(paint.whileShown);
+  }
 }
 
 TEST(SelectWord, ClickInTheTopListKeepsItsPlace) {
@@ -84,8 +86,9 @@ TEST(SelectWord, ClickInTheTopListKeepsItsPlace) {
   EXPECT_EQ(selection.topList.SelectionFrom(), 3);
   EXPECT_TRUE(selection.topList.IsShown());
   EXPECT_EQ(selection.topList.GetScrollPos(), 5);
-  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints())
+  for (const MemoryTextSurface::Paint& paint : selection.topList.Paints()) {
     EXPECT_FALSE(paint.whileShown);
+  }
 }
 
 TEST(SelectWord, TopListLinesThatDoNotMatch) {

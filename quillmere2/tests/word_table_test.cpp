@@ -57,7 +57,9 @@ TEST(WordTable, VisitsTheFormsThatBeginWithAPrefixInByteOrder) {
       for (std::size_t length = form.size() == 1 ? 1 : 2; length <= form.size(); ++length) {
         std::vector<std::string> expected;
         for (const std::string& other : added) {
-          if (other.starts_with(form.substr(0, length))) expected.push_back(other);
+          if (other.starts_with(form.substr(0, length))) {
+            expected.push_back(other);
+          }
         }
         EXPECT_EQ(Visited(table, form, length), expected) << form << " " << length;
       }
@@ -67,7 +69,9 @@ TEST(WordTable, VisitsTheFormsThatBeginWithAPrefixInByteOrder) {
 
 TEST(WordTable, HoldsEachFormOnceInByteOrder) {
   WordTable table(2);
-  for (const std::string& form : Forms()) Visited(table, form, form.size());
+  for (const std::string& form : Forms()) {
+    Visited(table, form, form.size());
+  }
   const std::set<std::string> expected(Forms().begin(), Forms().end());
   std::vector<std::string> forms;
   table.ForEach([&](const WordRecord& record) { forms.emplace_back(record.m_form); });

@@ -93,7 +93,9 @@ TEST(Words, CountWords) {
                {"   ", 1},
                {"a ", 1},
                {"x", 1}};
-  for (const Case& c : cases) EXPECT_EQ(CountWords(c.text), c.words) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountWords(c.text), c.words) << c.text;
+  }
 }
 
 TEST(Words, FindWordStartAndEnd) {
@@ -152,7 +154,9 @@ TEST(Words, ListLookupFindsTheFirstSimilarItem) {
     for (const char* word : {"maison", "m", "abc", "\xe9t\xe9", "zzz", ""}) {
       int expected = -1;
       for (std::size_t i = 0; i < list.size() && expected < 0; ++i) {
-        if (IsSimilarWord(word, list[i], config)) expected = static_cast<int>(i);
+        if (IsSimilarWord(word, list[i], config)) {
+          expected = static_cast<int>(i);
+        }
       }
       EXPECT_EQ(FindWordInList(word, list, config, false), expected)
           << word << " " << config.m_sameActive << "/" << config.m_sameNbLetters << "/"

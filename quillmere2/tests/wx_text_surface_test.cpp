@@ -49,7 +49,9 @@ class WxTextSurfaceTest : public ::testing::Test {
   Rgb ShownAt(int position) {
     wxTextAttr style;
     EXPECT_TRUE(m_control->GetStyle(position, style));
-    if (!style.HasBackgroundColour()) return White;
+    if (!style.HasBackgroundColour()) {
+      return White;
+    }
     const wxColour colour = style.GetBackgroundColour();
     return {colour.Red(), colour.Green(), colour.Blue()};
   }
@@ -66,8 +68,9 @@ class WxTextSurfaceTest : public ::testing::Test {
   void ExpectSurfaceAnswersWhatControlShows() {
     const int length = static_cast<int>(m_surface->GetText().size());
     ASSERT_EQ(length, m_control->GetLastPosition());
-    for (int p = 0; p < length; ++p)
+    for (int p = 0; p < length; ++p) {
       ASSERT_EQ(ShownAt(p), m_surface->GetBackground(p)) << "position " << p;
+    }
     EXPECT_EQ(White, m_surface->GetBackground(length));
   }
 
@@ -102,7 +105,9 @@ TEST_F(WxTextSurfaceTest, HiddenPaintsReachTheControlWhenItIsShown) {
     ASSERT_FALSE(m_control->IsShown());
     m_surface->Show(true);
     ExpectControlShows(reference);
-    for (int p = 0; p < length; ++p) ASSERT_EQ(reference[p], m_surface->GetBackground(p));
+    for (int p = 0; p < length; ++p) {
+      ASSERT_EQ(reference[p], m_surface->GetBackground(p));
+    }
   }
 }
 
@@ -121,8 +126,9 @@ TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
   auto paintRun = [&] {
     QuietRepaint quiet(*m_surface);
     m_surface->PaintBackground(0, length, White);
-    for (int from = 0; from + 5 < length; from += 7)
+    for (int from = 0; from + 5 < length; from += 7) {
       m_surface->PaintBackground(from, from + 5, Distant);
+    }
     m_surface->PaintBackground(12, 18, Close);
   };
   const std::vector<std::function<void()>> edits = {
@@ -179,8 +185,9 @@ TEST_F(WxTextSurfaceTest, TheTextIsReadAsWindows1252Bytes) {
 
 TEST_F(WxTextSurfaceTest, AQuietRepaintKeepsTheScrollPosition) {
   std::string longText;
-  for (int line = 0; line < 400; ++line)
+  for (int line = 0; line < 400; ++line) {
     longText += "Ligne " + std::to_string(line) + " une maison, un chat.\n";
+  }
   m_control->SetValue(longText);
   YieldFor(std::chrono::milliseconds(300));
   m_control->ShowPosition(static_cast<long>(longText.size() / 2));
@@ -201,7 +208,9 @@ TEST_F(WxTextSurfaceTest, AQuietRepaintKeepsTheScrollPosition) {
 
 TEST_F(WxTextSurfaceTest, ASelectionScrollsTheControlToIt) {
   std::string longText;
-  for (int line = 0; line < 400; ++line) longText += "  1 : ligne\n";
+  for (int line = 0; line < 400; ++line) {
+    longText += "  1 : ligne\n";
+  }
   m_control->SetValue(longText);
   YieldFor(std::chrono::milliseconds(300));
   ASSERT_EQ(0, m_surface->GetScrollPos());

@@ -70,7 +70,9 @@ inline std::string ColourMap(const MemoryTextSurface& surface) {
   for (const Rgb& colour : surface.Backgrounds()) {
     char symbol = '?';
     for (const colour_map::Entry& entry : colour_map::kEntries) {
-      if (entry.colour == colour) symbol = entry.symbol;
+      if (entry.colour == colour) {
+        symbol = entry.symbol;
+      }
     }
     map += symbol;
   }
@@ -81,7 +83,9 @@ inline std::string ColourMap(const MemoryTextSurface& surface) {
 inline void PaintColourMap(MemoryTextSurface& surface, const std::string& map) {
   for (int p = 0; p < static_cast<int>(map.size()); ++p) {
     for (const colour_map::Entry& entry : colour_map::kEntries) {
-      if (entry.symbol == map[p]) surface.PaintBackground(p, p + 1, entry.colour);
+      if (entry.symbol == map[p]) {
+        surface.PaintBackground(p, p + 1, entry.colour);
+      }
     }
   }
   surface.ClearPaints();

@@ -19,7 +19,9 @@ void MemoryTextSurface::PaintBackground(int from, int to, Rgb colour) {
 }
 
 Rgb MemoryTextSurface::GetBackground(int position) {
-  if (position < 0 || position >= static_cast<int>(m_text.size())) return HighlightScheme::White;
+  if (position < 0 || position >= static_cast<int>(m_text.size())) {
+    return HighlightScheme::White;
+  }
   return m_backgrounds[static_cast<std::size_t>(position)];
 }
 

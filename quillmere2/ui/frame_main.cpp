@@ -62,7 +62,9 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
 }
 
 FrameMain::~FrameMain() {
-  if (!m_optionsSaved) SaveOptions();
+  if (!m_optionsSaved) {
+    SaveOptions();
+  }
 }
 
 void FrameMain::SaveOptions() {

@@ -11,7 +11,9 @@
 
 void FrameMain::OnWordClick(long position, bool ctrlDown, bool altDown) {
   const std::string word = GetWordAt(m_mainTextSurface->GetText(), position);
-  if (word.empty()) return;
+  if (word.empty()) {
+    return;
+  }
   Configuration config = CollectConfiguration();
   if (ctrlDown) {
     AddSkipWord(word, config);
@@ -34,7 +36,9 @@ void FrameMain::OnWordClick(long position, bool ctrlDown, bool altDown) {
 // The list keeps its place: the user is looking at the line just clicked.
 void FrameMain::OnTopListClick(long position) {
   const std::string word = GetWordAt(m_topListSurface->GetText(), position);
-  if (word.empty()) return;
+  if (word.empty()) {
+    return;
+  }
   const Configuration config = CollectConfiguration();
   SelectWord(m_lastWord, *m_mainTextSurface, *m_topListSurface, false, word, config,
              *m_progressGauge);

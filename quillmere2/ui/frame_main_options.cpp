@@ -40,7 +40,9 @@ void ShowList(wxTextCtrl* field, const WordList& list, const char* separator) {
 }
 
 void EnableAll(bool enable, std::initializer_list<wxWindow*> windows) {
-  for (wxWindow* window : windows) window->Enable(enable);
+  for (wxWindow* window : windows) {
+    window->Enable(enable);
+  }
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ OptionSection AddOptionSection(wxSizer* parentSizer, wxWindow* parent, int title
   auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
   wxWindow* titleControl =
       AddSectionTitle(section.panel, titleRow, titleId, title, &section.titleCheck);
-  if (titleColour.IsOk()) titleControl->SetBackgroundColour(titleColour);
+  if (titleColour.IsOk()) {
+    titleControl->SetBackgroundColour(titleColour);
+  }
   SetBoldFont(titleControl);
   AddHelpButton(section.panel, titleRow, helpId);
   sectionSizer->Add(titleRow, 0, wxEXPAND);

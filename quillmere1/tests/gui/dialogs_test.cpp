@@ -20,7 +20,9 @@ template <class Control>
 std::vector<Control*> ChildrenOf(const wxWindow& window) {
   std::vector<Control*> found;
   for (wxWindow* child : window.GetChildren()) {
-    if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+    if (auto* control = dynamic_cast<Control*>(child)) {
+      found.push_back(control);
+    }
   }
   return found;
 }
@@ -69,8 +71,9 @@ TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlacedAndEscapeClosesThem) {
     Window().CallAfter([&shownAt] {
       wxDialog* dialog = nullptr;
       for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal())
+        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) {
           dialog = modal;
+        }
       }
       ASSERT_TRUE(dialog);
       YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
@@ -120,7 +123,7 @@ TEST_F(DialogsTest, HelpOpensBelowRightOfTheWindowWithItsThreeTexts) {
                   const auto texts = ChildrenOf<wxStaticText>(help);
                   ASSERT_EQ(texts.size(), 3u);
                   const char* expected[] = {kHelpText1, kHelpText2, kHelpText3};
-                  for (size_t i = 0; i < 3; ++i) {
+                  for (std::size_t i = 0; i < 3; ++i) {
                     EXPECT_EQ(cp1252::ToBytes(texts[i]->GetLabel()), expected[i]) << i;
                     EXPECT_EQ(texts[i]->GetFont().GetPointSize(), 10) << i;
                   }

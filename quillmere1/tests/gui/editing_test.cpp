@@ -18,7 +18,9 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
 
   std::string Process() override {
     std::string shown = PressProcess();
-    for (int k = 0; k < 4; ++k) shown += "\n" + cp1252::ToBytes(Column(k).GetValue());
+    for (int k = 0; k < 4; ++k) {
+      shown += "\n" + cp1252::ToBytes(Column(k).GetValue());
+    }
     return shown;
   }
 

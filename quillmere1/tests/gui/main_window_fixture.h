@@ -41,7 +41,9 @@ class MainWindowTest : public ::testing::Test {
 
   // Closes the window as File > Quit does and waits until it is destroyed.
   void CloseWindow() {
-    if (!m_window) return;
+    if (!m_window) {
+      return;
+    }
     m_window->Close(true);
     YieldUntil([this] { return !m_window; });
   }

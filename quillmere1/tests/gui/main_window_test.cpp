@@ -111,7 +111,9 @@ TEST_F(MainWindowTest, StartsWithTheExampleTextInTheNeutralStyleAndEmptyColumns)
   for (long position : {0L, 150L, Editor().GetLastPosition() - 1}) {
     EXPECT_EQ(ShownStyle(Editor(), position), neutral) << position;
   }
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(Column(k).GetValue().empty()) << k;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(Column(k).GetValue().empty()) << k;
+  }
 }
 
 TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
@@ -136,7 +138,9 @@ TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
 // made GTK warn about the field's scroll bar at every start.
 TEST_F(MainWindowTest, ALongListOfWordsToForgetShowsOnOneLineWithoutAToolkitWarning) {
   std::string words = "word0";
-  for (int i = 1; i < 300; ++i) words += " word" + std::to_string(i);
+  for (int i = 1; i < 300; ++i) {
+    words += " word" + std::to_string(i);
+  }
   WriteBytes("Quillmere.txt", ParameterFile(4, words, 0));
   StandardErrorCapture errors;
 
@@ -218,9 +222,9 @@ TEST_F(MainWindowTest, TheWindowHasItsTitleMenusIconAndMinimumSize) {
   const std::vector<std::pair<int, wxString>> helpItems = {
       {ID_SHOW_HELP, "Help"}, {ID_DONATE, "&Donate"}, {ID_SHOW_ABOUT, "&About..."}};
   for (auto [menu, expected] : {std::pair{0, fileItems}, std::pair{1, helpItems}}) {
-    const wxMenuItemList& items = menuBar->GetMenu(static_cast<size_t>(menu))->GetMenuItems();
+    const wxMenuItemList& items = menuBar->GetMenu(static_cast<std::size_t>(menu))->GetMenuItems();
     ASSERT_EQ(items.size(), expected.size());
-    size_t i = 0;
+    std::size_t i = 0;
     for (const wxMenuItem* item : items) {
       EXPECT_EQ(item->GetId(), expected[i].first);
       EXPECT_EQ(item->GetItemLabel(), expected[i].second);
@@ -270,7 +274,7 @@ TEST_F(MainWindowTest, TypingIsLimitedInTheNumberFieldsOnly) {
   struct Case {
     const char* name;
     wxTextCtrl& field;
-    size_t maxLength;
+    std::size_t maxLength;
   };
   const Case cases[] = {
       {"minimum letters", MinLettersField(), 2},

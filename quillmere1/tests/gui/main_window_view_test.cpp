@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
         int lineTop = -1;
         for (int j = 0; j < 12; ++j) {
           const wxString line = column.GetLineText(j);
-          EXPECT_EQ(line, lines[static_cast<size_t>(j)]) << where;
+          EXPECT_EQ(line, lines[static_cast<std::size_t>(j)]) << where;
           const wxPoint start = column.PositionToCoords(column.XYToPosition(0, j));
           const wxPoint last =
               column.PositionToCoords(column.XYToPosition(static_cast<long>(line.length()) - 1, j));

@@ -17,7 +17,7 @@ std::vector<std::pair<int, std::string>> ColumnLines(TopListTextCtrl& column) {
   std::vector<std::pair<int, std::string>> lines;
   std::istringstream text(cp1252::ToBytes(column.GetValue()));
   for (std::string line; std::getline(text, line);) {
-    const size_t separator = line.find(" : ");
+    const std::size_t separator = line.find(" : ");
     EXPECT_NE(separator, std::string::npos) << line;
     lines.emplace_back(std::atoi(line.c_str()), line.substr(separator + 3));
   }
@@ -36,7 +36,9 @@ TEST_F(MainWindowTest, ProcessPaintsASmallRepetitionListsItAndCountsTheText) {
             "Text processed. \n 3 words\n 12 letters (without spaces)\n"
             " 14 letters (including spaces) \n");
   EXPECT_EQ(Column(0).GetValue(), "3 : word\n");
-  for (int k = 1; k < 4; ++k) EXPECT_EQ(Column(k).GetValue(), "") << k;
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_EQ(Column(k).GetValue(), "") << k;
+  }
   // Bold, underlined, 10 points, on light yellow, in the colour of "word".
   const TextStyle smallRepetition{{119, 28, 102}, {255, 255, 180}, 10, false, true, true};
   for (long position : {0L, 3L, 5L, 8L, 10L, 13L}) {
@@ -59,7 +61,9 @@ TEST_F(MainWindowTest, ProcessOnAnEmptyEditorEmptiesTheColumns) {
   EXPECT_EQ(message,
             "Text processed. \n 1 words\n 0 letters (without spaces)\n"
             " 0 letters (including spaces) \n");
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(Column(k).GetValue(), "") << k;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(Column(k).GetValue(), "") << k;
+  }
 }
 
 TEST_F(MainWindowTest, ProcessRunsOverANovel) {
@@ -89,10 +93,10 @@ TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   // The most used word comes back often enough to be painted as a repetition somewhere.
   const std::string& topWord = listed.front().second;
   const std::string text = cp1252::ToBytes(Editor().GetValue());
-  const size_t first = text.find(" " + topWord + " ");
+  const std::size_t first = text.find(" " + topWord + " ");
   ASSERT_NE(first, std::string::npos) << topWord;
   bool painted = false;
-  for (size_t at = first; at != std::string::npos && !painted;
+  for (std::size_t at = first; at != std::string::npos && !painted;
        at = text.find(" " + topWord + " ", at + 1)) {
     painted = ShownStyle(Editor(), static_cast<long>(at) + 1).bold;
   }
@@ -103,7 +107,8 @@ TEST_F(MainWindowTest, ProcessRunsOverANovel) {
   const long listedWord = Column(0).GetValue().Find(" : ") + 4;
   ClickAt(Column(0), listedWord);
   ASSERT_TRUE(YieldUntil([&] { return MarkedWord() == topWord; })) << MarkedWord();
-  for (size_t at = first; at != std::string::npos; at = text.find(" " + topWord + " ", at + 1)) {
+  for (std::size_t at = first; at != std::string::npos;
+       at = text.find(" " + topWord + " ", at + 1)) {
     EXPECT_EQ(ShownStyle(Editor(), static_cast<long>(at) + 1).background,
               (RgbColour{255, 140, 140}))
         << at;
@@ -114,7 +119,9 @@ TEST_F(MainWindowTest, FullColumnsShowAllTwelveLines) {
   // Sixty words that share no beginning, each listed once.
   std::string text;
   for (char first = 'a'; first < 'a' + 6; ++first) {
-    for (char second = 'a'; second < 'a' + 10; ++second) text += {first, second, 'z', 'z', ' '};
+    for (char second = 'a'; second < 'a' + 10; ++second) {
+      text += {first, second, 'z', 'z', ' '};
+    }
   }
   OpenShownWindow();
   Editor().SetValue(text);

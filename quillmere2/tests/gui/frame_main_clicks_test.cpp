@@ -172,15 +172,21 @@ TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {
       {&SamePercentCtrl(), "150", "150"},  // out of range, and not clamped
       {&WordsListCtrl(), "Said TOLD", "said told"},
   };
-  for (const auto& f : fields) f.field->ChangeValue(f.typed);
+  for (const auto& f : fields) {
+    f.field->ChangeValue(f.typed);
+  }
 
   m_person.ClickText(Editor(), kMaison + 1);
   ASSERT_TRUE(YieldUntil([this] { return LastWord() == "maison"; }));
-  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.typed);
+  for (const auto& f : fields) {
+    EXPECT_EQ(f.field->GetValue(), f.typed);
+  }
 
   m_person.ClickText(Editor(), kFirstFiller + 1, wxMOD_ALT);
   ASSERT_TRUE(YieldUntil([this] { return HiddenWordsCtrl().GetValue() == "bartex"; }));
-  for (const auto& f : fields) EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
+  for (const auto& f : fields) {
+    EXPECT_EQ(f.field->GetValue(), f.rewritten) << f.typed;
+  }
 }
 
 TEST_F(ClicksTest, AClickOnTheRightEdgeOfALastLetterIsAClickOnThatLetter) {
@@ -214,7 +220,9 @@ class MenuChooser : public wxTimer {
   explicit MenuChooser(int downs) : m_downs(downs) {}
   void Notify() override {
     wxUIActionSimulator keyboard;
-    for (int i = 0; i < m_downs; ++i) keyboard.Char(WXK_DOWN);
+    for (int i = 0; i < m_downs; ++i) {
+      keyboard.Char(WXK_DOWN);
+    }
     keyboard.Char(WXK_RETURN);
   }
 

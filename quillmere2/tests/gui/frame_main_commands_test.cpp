@@ -20,13 +20,17 @@ const std::string kText =
 
 std::vector<Rgb> ShownColours(wxTextCtrl& control) {
   std::vector<Rgb> colours;
-  for (long p = 0; p < control.GetLastPosition(); ++p) colours.push_back(BackgroundAt(control, p));
+  for (long p = 0; p < control.GetLastPosition(); ++p) {
+    colours.push_back(BackgroundAt(control, p));
+  }
   return colours;
 }
 
 bool AllWhite(wxTextCtrl& control) {
   for (const Rgb& colour : ShownColours(control)) {
-    if (colour != White) return false;
+    if (colour != White) {
+      return false;
+    }
   }
   return true;
 }
@@ -39,7 +43,9 @@ class CommandsTest : public WindowInUseTest {
 
   // Presses F5 (or clicks its tool) and waits for the new top list.
   void Process(bool byTool) {
-    if (!byTool) return PressProcess();
+    if (!byTool) {
+      return PressProcess();
+    }
     TopList().ChangeValue("");
     m_person.ClickTool(Actions(), ID_PROCESS);
     ASSERT_TRUE(YieldUntil([this] { return !TopList().IsEmpty(); }));

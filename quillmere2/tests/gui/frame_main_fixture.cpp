@@ -19,7 +19,9 @@ void FrameMainTest::CreateFrame() {
 }
 
 void FrameMainTest::TearDown() {
-  if (m_frame != nullptr) CloseFrame();
+  if (m_frame != nullptr) {
+    CloseFrame();
+  }
 }
 
 void FrameMainTest::CloseFrame() {

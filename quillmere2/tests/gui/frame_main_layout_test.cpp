@@ -200,7 +200,9 @@ TEST_F(FrameMainTest, WideningGrowsOnlyTheEditorAndTheActionBar) {
       ToolBar(m_frame, ID_TOOLBAR_SETTINGS), wxWindow::FindWindowById(ID_FEATURE_PANEL, m_frame),
       ToolBar(m_frame, ID_TOOLBAR_TOP_LIST), &SettingsPanel(), &TopList()};
   std::vector<int> widthsBefore;
-  for (wxWindow* window : fixedWidth) widthsBefore.push_back(window->GetSize().x);
+  for (wxWindow* window : fixedWidth) {
+    widthsBefore.push_back(window->GetSize().x);
+  }
   const wxSize editorBefore = MainText().GetSize();
   const int actionBarBefore = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().x;
   const int topRowHeight = ToolBar(m_frame, ID_TOOLBAR_ACTIONS)->GetSize().y;
@@ -224,7 +226,9 @@ TEST_F(FrameMainTest, FunctionKeysRaiseTheActionCommandsFromTheEditor) {
   ShowFrame();
   std::vector<int> commands;
   const auto record = [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); };
-  for (int id : {ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}) m_frame->Bind(wxEVT_MENU, record, id);
+  for (int id : {ID_PROCESS, ID_CLEAR_MARKS, ID_STATS}) {
+    m_frame->Bind(wxEVT_MENU, record, id);
+  }
   MainText().SetFocus();
   ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == &MainText(); }));
   wxUIActionSimulator keyboard;

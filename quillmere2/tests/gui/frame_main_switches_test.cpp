@@ -77,7 +77,9 @@ TEST_F(FrameMainTest, EachSwitchGreysAndRestoresOnlyItsOwnSection) {
       EXPECT_TRUE(window->IsEnabled()) << window->GetName();
     }
     ClickSwitch(tested.box);
-    for (wxWindow* field : tested.fields) EXPECT_TRUE(field->IsEnabled());
+    for (wxWindow* field : tested.fields) {
+      EXPECT_TRUE(field->IsEnabled());
+    }
   }
 }
 
@@ -97,7 +99,9 @@ TEST_F(FrameMainTest, AppliedOptionsSetTheEnabledStateOfEverySection) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(cases[i].box->GetValue(), expected[i]);
-    for (wxWindow* field : cases[i].fields) EXPECT_EQ(field->IsEnabled(), expected[i]);
+    for (wxWindow* field : cases[i].fields) {
+      EXPECT_EQ(field->IsEnabled(), expected[i]);
+    }
   }
 }
 

@@ -30,7 +30,9 @@ constexpr auto kNovelTimeout = std::chrono::seconds(30);
 std::string ReadNovel(const std::string& name) {
   std::string text;
   for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
-    if (c != '\r') text += c;
+    if (c != '\r') {
+      text += c;
+    }
   }
   return text;
 }
@@ -139,15 +141,21 @@ TEST_F(NovelTest, ScreenshotOfAProcessedNovelShowsItsColours) {
   for (int y = 0; y < image.GetHeight(); ++y) {
     for (int x = 0; x < image.GetWidth(); ++x) {
       const Rgb pixel{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
-      if (pixel.r == 255 && pixel.g == 140) ++marked;
-      if (pixel == Close) ++close;
+      if (pixel.r == 255 && pixel.g == 140) {
+        ++marked;
+      }
+      if (pixel == Close) {
+        ++close;
+      }
     }
   }
   EXPECT_GT(marked, 100);
   EXPECT_GT(close, 100);
 
   if (std::getenv("QM_WRITE_SCREENSHOT") != nullptr) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+      wxImage::AddHandler(new wxPNGHandler);
+    }
     EXPECT_TRUE(image.SaveFile(QM_SCREENSHOT_PATH, wxBITMAP_TYPE_PNG));
   }
 }

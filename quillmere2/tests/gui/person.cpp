@@ -39,7 +39,9 @@ void Person::ClickText(wxTextCtrl& control, long position, int modifiers) {
            control.HitTest(point, &hit) != wxTE_HT_UNKNOWN && hit == position;
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!aimed() && std::chrono::steady_clock::now() < deadline) LetTheDisplayCatchUp();
+  while (!aimed() && std::chrono::steady_clock::now() < deadline) {
+    LetTheDisplayCatchUp();
+  }
   ASSERT_TRUE(aimed()) << "position " << position << " is not on screen";
   Click(control.ClientToScreen(point), modifiers);
 }
@@ -52,7 +54,9 @@ void Person::ClickWindow(wxWindow& window, const wxPoint& clientPoint) {
 // order, can.
 void Person::ClickTool(wxToolBar& bar, int toolId) {
   GtkWidget* toolbar = bar.GetHandle();
-  if (!GTK_IS_TOOLBAR(toolbar)) toolbar = gtk_bin_get_child(GTK_BIN(toolbar));  // its event box
+  if (!GTK_IS_TOOLBAR(toolbar)) {
+    toolbar = gtk_bin_get_child(GTK_BIN(toolbar));  // its event box
+  }
   GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), bar.GetToolPos(toolId));
   ASSERT_NE(item, nullptr) << "no tool " << toolId << " on the bar";
   GtkAllocation place;
@@ -74,18 +78,27 @@ void Person::Click(const wxPoint& screenPoint, int modifiers) {
   YieldUntil([this] { return std::chrono::steady_clock::now() - m_lastClick >= kDoubleClickTime; });
   m_simulator.MouseMove(screenPoint);
   LetTheDisplayCatchUp();
-  if (modifiers & wxMOD_CONTROL) m_simulator.KeyDown(WXK_CONTROL);
-  if (modifiers & wxMOD_ALT) m_simulator.KeyDown(WXK_ALT);
+  if (modifiers & wxMOD_CONTROL) {
+    m_simulator.KeyDown(WXK_CONTROL);
+  }
+  if (modifiers & wxMOD_ALT) {
+    m_simulator.KeyDown(WXK_ALT);
+  }
   m_simulator.MouseClick();
-  if (modifiers & wxMOD_ALT) m_simulator.KeyUp(WXK_ALT);
-  if (modifiers & wxMOD_CONTROL) m_simulator.KeyUp(WXK_CONTROL);
+  if (modifiers & wxMOD_ALT) {
+    m_simulator.KeyUp(WXK_ALT);
+  }
+  if (modifiers & wxMOD_CONTROL) {
+    m_simulator.KeyUp(WXK_CONTROL);
+  }
   m_lastClick = std::chrono::steady_clock::now();
 }
 
 Rgb BackgroundAt(wxTextCtrl& control, long position) {
   wxTextAttr style;
-  if (!control.GetStyle(position, style) || !style.HasBackgroundColour())
+  if (!control.GetStyle(position, style) || !style.HasBackgroundColour()) {
     return HighlightScheme::White;
+  }
   const wxColour colour = style.GetBackgroundColour();
   return {colour.Red(), colour.Green(), colour.Blue()};
 }
