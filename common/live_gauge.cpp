@@ -8,9 +8,16 @@
 
 // A value left undrawn is drawn by the event loop as soon as the pass is over.
 void LiveGauge::SetValue(int value) {
-  m_gauge.SetValue(value);
+  // A pass sets the value at every step that may move the gauge, often the same value
+  // again, and GTK asks for a new layout of the bar at each, same value or not.
+  if (value != m_gauge.GetValue()) {
+    m_gauge.SetValue(value);
+  }
+  if (value == m_drawnValue) {
+    return;
+  }
   const auto now = std::chrono::steady_clock::now();
-  if (value == m_drawnValue || now - m_drawnAt < kRedrawInterval) {
+  if (now - m_drawnAt < kRedrawInterval) {
     return;
   }
   Draw();
