@@ -53,7 +53,8 @@ Rgb ColourShadow::ColourAt(int position) const {
 void ColourShadow::Flush(const RunSink& sink) {
   // Walks down from the end of the dirty range: each step finds the highest position that
   // changes, then stretches its colour downwards as long as the wanted colour stays the
-  // same, keeping the lowest position that changes as the start of the range.
+  // same and every position that changes shows what the first one shows, keeping the
+  // lowest position that changes as the start of the range.
   int position = m_dirtyTo - 1;
   while (position >= m_dirtyFrom) {
     if (m_wanted[position] == m_shown[position]) {
@@ -61,14 +62,19 @@ void ColourShadow::Flush(const RunSink& sink) {
       continue;
     }
     const ColourIndex colour = m_wanted[position];
+    const ColourIndex shown = m_shown[position];
     const int end = position + 1;
     int start = position;
     for (--position; position >= m_dirtyFrom && m_wanted[position] == colour; --position) {
-      if (m_shown[position] != colour) {
-        start = position;
+      if (m_shown[position] == colour) {
+        continue;
       }
+      if (m_shown[position] != shown) {
+        break;
+      }
+      start = position;
     }
-    sink(start, end, m_palette[colour]);
+    sink(start, end, m_palette[colour], m_palette[shown]);
     Fill(m_shown, start, end, colour);
   }
   m_dirtyFrom = m_dirtyTo = 0;

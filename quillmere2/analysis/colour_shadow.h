@@ -18,8 +18,10 @@
 // A position costs two bytes: an index into a small palette of colours for each copy.
 class ColourShadow {
  public:
-  // Receives one range [from, to) to paint; ranges come in descending order of start.
-  using RunSink = std::function<void(int from, int to, Rgb colour)>;
+  // Receives one range [from, to) to paint `colour`; ranges come in descending order of
+  // start. Every position of the range that changes shows `shown` until then; the others
+  // show `colour` already.
+  using RunSink = std::function<void(int from, int to, Rgb colour, Rgb shown)>;
 
   // Starts over with `length` positions, all white, that the control shows as white.
   void Reset(int length);
@@ -33,8 +35,9 @@ class ColourShadow {
   int Length() const { return static_cast<int>(m_wanted.size()); }
 
   bool HasPendingPaint() const { return m_dirtyFrom < m_dirtyTo; }
-  // Hands the control every maximal run of one colour that it does not show yet, trimmed
-  // to the positions that change, and takes them as shown.
+  // Hands the control every maximal run of one colour that it does not show yet over which
+  // the positions that change show one same colour, trimmed to the positions that change,
+  // and takes them as shown.
   void Flush(const RunSink& sink);
 
  private:

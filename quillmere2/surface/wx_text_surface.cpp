@@ -6,7 +6,9 @@
 
 #include "control_colours.h"
 #include "cp1252.h"
+#include "gtk_text_buffer_of.h"
 #include "hide_for_repaint.h"
+#include "own_background_tags.h"
 #include "toolkit_colour.h"
 
 WxTextSurface::WxTextSurface(wxTextCtrl& control) : m_control(control), m_watch(control) {}
@@ -76,8 +78,18 @@ void WxTextSurface::ReadControl(std::string text) {
   m_watch.Forget();
   m_text = std::move(text);
   m_colours.Reset(static_cast<int>(m_text.size()));
-  ReadControlColours(m_control,
-                     [this](int from, int to, Rgb colour) { m_colours.Adopt(from, to, colour); });
+  m_otherTags.clear();
+  ReadControlColours(m_control, [this](int from, int to, Rgb colour, bool otherTags) {
+    m_colours.Adopt(from, to, colour);
+    if (!otherTags) {
+      return;
+    }
+    if (!m_otherTags.empty() && m_otherTags.back().second == from) {
+      m_otherTags.back().second = to;
+    } else {
+      m_otherTags.emplace_back(from, to);
+    }
+  });
 }
 
 void WxTextSurface::FlushToControl() {
@@ -89,13 +101,35 @@ void WxTextSurface::FlushToControl() {
   // A range past the end of the text fails a toolkit assert.
   const int length = static_cast<int>(m_control.GetLastPosition());
   m_watch.Pause(true);
-  m_colours.Flush([this, length](int from, int to, Rgb colour) {
-    if (from >= length) {
-      return;
+  m_colours.Flush([this, length](int from, int to, Rgb colour, Rgb shown) {
+    if (from < length) {
+      PaintControl(from, std::min(to, length), colour, shown);
     }
-    wxTextAttr style;
-    style.SetBackgroundColour(ToColour(colour));
-    m_control.SetStyle(from, std::min(to, length), style);
   });
   m_watch.Pause(false);
 }
+
+bool WxTextSurface::MayCarryOtherTags(int from, int to) const {
+  // The first listed range that ends past `from`; the ranges do not overlap.
+  const auto next = std::upper_bound(
+      m_otherTags.begin(), m_otherTags.end(), from,
+      [](int position, const std::pair<int, int>& range) { return position < range.second; });
+  return next != m_otherTags.end() && next->first < to;
+}
+
+#ifdef __WXGTK__
+
+void WxTextSurface::PaintControl(int from, int to, Rgb colour, Rgb shown) {
+  PaintOwnBackground(GtkTextBufferOf(m_control), from, to, colour, shown,
+                     UnpaintedBackground(m_control), MayCarryOtherTags(from, to));
+}
+
+#else
+
+void WxTextSurface::PaintControl(int from, int to, Rgb colour, Rgb) {
+  wxTextAttr style;
+  style.SetBackgroundColour(ToColour(colour));
+  m_control.SetStyle(from, to, style);
+}
+
+#endif

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "colour_shadow.h"
 #include "control_change_watch.h"
@@ -13,7 +15,8 @@ class wxTextCtrl;
 // It keeps the control's text and an exact copy of its colours, so colours are read from
 // memory instead of the control (15-40 us a position). While the control is hidden, paints
 // only change the copy; showing the control hands it the changed ranges at once, in the
-// order it paints fast. While it is shown, a paint reaches it at once.
+// order it paints fast. While it is shown, a paint reaches it at once. On GTK the surface
+// paints through background tags of its own (see own_background_tags.h).
 //
 // Every paint of the control must pass through this surface; a change made past it (typing,
 // a new value) is noticed and the copy is read again from the control before it is used.
@@ -36,11 +39,18 @@ class WxTextSurface : public TextSurface {
   void CatchUp();
   void ReadControl(std::string text);
   void FlushToControl();
+  // Paints [from, to) of the control `colour` where it shows `shown` or `colour` already.
+  void PaintControl(int from, int to, Rgb colour, Rgb shown);
+  // Whether a position of [from, to) was read with tags other than one of the surface's own.
+  bool MayCarryOtherTags(int from, int to) const;
 
   wxTextCtrl& m_control;
   ControlChangeWatch m_watch;
   std::string m_text;
   ColourShadow m_colours;
+  // Where the control was last read with other tags (GTK): ascending ranges [from, to). A
+  // paint there takes every tag off; it stays listed until the control is read again.
+  std::vector<std::pair<int, int>> m_otherTags;
   // The control was hidden while it had the keyboard focus.
   bool m_hadFocus = false;
   // Hidden for a repaint while the control stays on screen: the paints wait all the same.

@@ -11,7 +11,9 @@ namespace {
 using HighlightScheme::White;
 
 // A control that takes every range it is handed, checking that they come as the fast
-// painting order wants them: inside the text, not empty, each starting below the last.
+// painting order wants them: inside the text, not empty, each starting below the last, and
+// that each names the colour its positions show (a control painted through its own tags
+// takes exactly that colour off).
 struct SimulatedControl {
   explicit SimulatedControl(int length) : colours(length, White) {}
 
@@ -20,13 +22,16 @@ struct SimulatedControl {
 
   ColourShadow::RunSink Sink() {
     lastStart = static_cast<int>(colours.size()) + 1;
-    return [this](int from, int to, Rgb colour) {
+    return [this](int from, int to, Rgb colour, Rgb shown) {
       EXPECT_LE(0, from);
       EXPECT_LT(from, to);
       EXPECT_LE(to, static_cast<int>(colours.size()));
       EXPECT_LE(to, lastStart) << "ranges must come in descending order, without overlap";
+      EXPECT_NE(colour, shown);
       lastStart = from;
       for (int p = from; p < to; ++p) {
+        ASSERT_TRUE(colours[p] == shown || colours[p] == colour)
+            << "position " << p << " shows another colour than the range says";
         colours[p] = colour;
       }
       ++paints;
@@ -168,6 +173,11 @@ TEST(ColourShadow, HandsOverOnlyWhatTheControlDoesNotShow) {
   shadow.Paint(2, 14, HighlightScheme::Close);
   shadow.Flush(control.Sink());
   EXPECT_EQ(1, control.paints);
+
+  // One colour over positions that show two others: a range for each.
+  shadow.Paint(0, 20, HighlightScheme::Phrase);
+  shadow.Flush(control.Sink());
+  EXPECT_EQ(4, control.paints);
 }
 
 TEST(ColourShadow, ReusesThePaletteOfColoursNoLongerShown) {

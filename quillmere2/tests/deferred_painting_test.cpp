@@ -43,7 +43,7 @@ class DeferredSurface : public TextSurface {
 
  private:
   void Flush() {
-    m_colours.Flush([this](int from, int to, Rgb colour) {
+    m_colours.Flush([this](int from, int to, Rgb colour, Rgb) {
       std::fill(m_control.begin() + from, m_control.begin() + to, colour);
     });
   }

@@ -156,6 +156,50 @@ TEST_F(WxTextSurfaceTest, ChangesMadePastTheSurfaceNeverLeaveAStaleColour) {
   }
 }
 
+// GTK's paste inside one control copies the colours of the copied text with it, over those
+// of the place it lands in: the surface reads what shows, and a later run repaints it
+// exactly.
+TEST_F(WxTextSurfaceTest, PastedColoursAreReadAndRepaintedExactly) {
+  const std::string text = "Une maison, un chat. Une maison, une autre maison.";
+  const int length = static_cast<int>(text.size());
+  const Rgb phrase = Phrase;
+  struct Case {
+    const char* what;
+    int copyFrom, copyTo;  // the copied word ("maison" or "chat", coloured)
+    int pasteAt;
+  };
+  const Case cases[] = {
+      {"into a word of another colour", 15, 19, 27},
+      {"into a word of its own colour", 4, 10, 40},
+      {"into white", 4, 10, 20},
+      {"at the end of a coloured word", 15, 19, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_control->SetValue(text);
+    m_surface->PaintBackground(0, length, White);
+    m_surface->PaintBackground(4, 10, Close);
+    m_surface->PaintBackground(15, 19, Distant);
+    m_surface->PaintBackground(25, 31, SearchedWord);
+    m_surface->PaintBackground(37, 50, Close);
+    m_control->SetSelection(c.copyFrom, c.copyTo);
+    m_control->Copy();
+    m_control->SetInsertionPoint(c.pasteAt);
+    m_control->Paste();
+    ASSERT_TRUE(YieldUntil([&] { return m_control->GetLastPosition() > length; }));
+    ExpectSurfaceAnswersWhatControlShows();
+
+    const int pastedLength = static_cast<int>(m_surface->GetText().size());
+    m_surface->Show(false);
+    m_surface->PaintBackground(0, pastedLength, White);
+    m_surface->PaintBackground(c.pasteAt - 2, c.pasteAt + 3, phrase);
+    m_surface->Show(true);
+    std::vector<Rgb> expected(pastedLength, White);
+    std::fill(expected.begin() + c.pasteAt - 2, expected.begin() + c.pasteAt + 3, phrase);
+    ExpectControlShows(expected);
+  }
+}
+
 TEST_F(WxTextSurfaceTest, PaintsForAReplacedTextAreDropped) {
   m_control->SetValue(kText);
   m_surface->Show(false);

@@ -36,7 +36,7 @@ class SecondEditionWindow : public EditingWindow, private WindowInUseTest {
 
   std::string ShownStyles() override {
     std::string shown;
-    ReadControlColours(MainText(), [&](int from, int to, Rgb colour) {
+    ReadControlColours(MainText(), [&](int from, int to, Rgb colour, bool) {
       for (int position = from; position < to; ++position) {
         shown +=
             {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};

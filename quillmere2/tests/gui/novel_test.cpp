@@ -39,7 +39,7 @@ std::string ReadNovel(const std::string& name) {
 
 std::vector<Rgb> ControlColours(wxTextCtrl& control) {
   std::vector<Rgb> colours;
-  ReadControlColours(control, [&](int from, int to, Rgb colour) {
+  ReadControlColours(control, [&](int from, int to, Rgb colour, bool) {
     colours.insert(colours.end(), to - from, colour);
   });
   return colours;
