@@ -7,6 +7,7 @@ void StyleShadow::TakeText(const std::string& text, const StyleReader& read) {
     m_styleOfPosition.assign(text.size(), kUnknownStyle);
     m_shownStyleOfPosition.assign(text.size(), kUnknownStyle);
     m_pendingRanges.clear();
+    m_wholeTextPaint.reset();
     m_unknownStyles = true;
   }
   m_text = text;
@@ -44,7 +45,7 @@ void StyleShadow::Paint(int from, int to, const TextStyle& style) {
     std::fill(m_styleOfPosition.begin() + from, m_styleOfPosition.begin() + to, IndexOf(style));
     if (from == 0 && to == Length()) {
       m_pendingRanges.clear();
-      m_forgetPending = true;
+      m_wholeTextPaint = style;
     }
     m_pendingRanges.emplace_back(from, to);
   }
@@ -92,11 +93,38 @@ StyleShadow::Repaint StyleShadow::Flush(const StyleReader& read) {
   }
   m_pendingRanges.clear();
   std::reverse(runs.begin(), runs.end());
-  if (m_forgetPending) {
-    m_forgetPending = false;
+  if (m_wholeTextPaint) {
+    m_wholeTextPaint.reset();
     repaint.stylesInUse = ForgetUnusedStyles();
   }
   return repaint;
+}
+
+std::vector<std::pair<int, int>> StyleShadow::TakeAsShowing(const TextStyle& style, bool everywhere,
+                                                            const StyleReader& read) {
+  std::vector<std::pair<int, int>> stretches;
+  if (!m_wholeTextPaint) {
+    return stretches;
+  }
+  ReadUnknownStyles(read);
+  auto taken = [&](int position) {
+    return everywhere || m_shownStyleOfPosition[position] == kForeignStyle;
+  };
+  const StyleIndex index = IndexOf(style);
+  for (int from = 0; from < Length();) {
+    if (!taken(from)) {
+      ++from;
+      continue;
+    }
+    int to = from + 1;
+    while (to < Length() && taken(to)) {
+      ++to;
+    }
+    SetShownStyles(from, to, index);
+    stretches.emplace_back(from, to);
+    from = to;
+  }
+  return stretches;
 }
 
 StyleShadow::StyleIndex StyleShadow::IndexOf(const TextStyle& style) {

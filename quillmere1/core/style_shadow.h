@@ -62,6 +62,15 @@ class StyleShadow {
   // Distinct styles in the copy; they are forgotten when one style covers the whole text.
   std::size_t StyleCount() const { return m_styles.size(); }
 
+  // The style of the latest paint of the whole text since the last flush, if there was one.
+  const std::optional<TextStyle>& WholeTextPaint() const { return m_wholeTextPaint; }
+  // For a control that keeps one style under all its text. While a whole-text paint waits
+  // for the flush: the stretches whose style the control chose itself (text read from it), or
+  // the whole text when `everywhere`; from now on they are taken as showing `style`, which the
+  // owner lays on them before the flush.
+  std::vector<std::pair<int, int>> TakeAsShowing(const TextStyle& style, bool everywhere,
+                                                 const StyleReader& read);
+
  private:
   using StyleIndex = std::uint32_t;
 
@@ -81,5 +90,5 @@ class StyleShadow {
   std::vector<TextStyle> m_styles;
   std::map<TextStyle, StyleIndex> m_indexOfStyle;
   std::vector<std::pair<int, int>> m_pendingRanges;
-  bool m_forgetPending = false;  // a style covered the whole text
+  std::optional<TextStyle> m_wholeTextPaint;  // forgets unused styles at the flush
 };

@@ -60,10 +60,27 @@ std::string WxStyledSurface::GetText() {
   return text;
 }
 
+// A paint of the whole text, which a run makes before it hides the editor for its other
+// paints, waits for them, so that a word painted back and forth reaches the control once.
+// The writer sees no difference: the control is drawn again only once the event loop runs,
+// and at the latest then the paint reaches it.
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
-  if (m_shown) {
+  if (!m_shown) {
+    return;
+  }
+  if (!m_styles.WholeTextPaint()) {
     FlushToControl();
+  } else if (!m_flushQueued) {
+    m_flushQueued = true;
+    m_control->CallAfter([this, alive = std::weak_ptr<bool>(m_alive)] {
+      if (!alive.expired()) {
+        m_flushQueued = false;
+        if (m_shown) {
+          FlushToControl();
+        }
+      }
+    });
   }
 }
 
@@ -106,13 +123,8 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
 }
 
 void WxStyledSurface::FlushToControl() {
-  const StyleShadow::Repaint repaint = m_styles.Flush(ControlStyles());
-  if (!repaint.runs.empty()) {
-    PaintControl(repaint.runs);
-  }
-  if (repaint.stylesInUse) {
-    KeepControlStyles(*repaint.stylesInUse);
-  }
+  LayBaseStyle();
+  PaintControl(m_styles.Flush(ControlStyles()));
 }
 
 #ifdef __WXGTK__
@@ -184,7 +196,8 @@ GtkTextTag* WxStyledSurface::TagFor(const TextStyle& style) {
 
 void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>& inUse) {
   for (auto it = m_tags.begin(); it != m_tags.end();) {
-    if (std::find(inUse.begin(), inUse.end(), it->first) != inUse.end()) {
+    if (it->second == m_baseTag ||
+        std::find(inUse.begin(), inUse.end(), it->first) != inUse.end()) {
       ++it;
     } else {
       m_freeTags.push_back(it->second);
@@ -193,16 +206,57 @@ void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>& inUse) {
   }
 }
 
-void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
-  for (const StyleRun& run : runs) {
-    IterRange range(m_buffer, run.from, run.to);
+// A new base style takes over the whole text: every tag goes first (the old base lies under
+// all of it). Otherwise only the stretches the control styled itself get the base.
+void WxStyledSurface::LayBaseStyle() {
+  const std::optional<TextStyle> whole = m_styles.WholeTextPaint();
+  if (!whole) {
+    return;
+  }
+  const auto known = m_tags.find(*whole);
+  const bool newBase = m_baseTag == nullptr || known == m_tags.end() || known->second != m_baseTag;
+  if (newBase) {
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(m_buffer);
+    if (m_baseTag != nullptr) {
+      gtk_text_tag_set_priority(m_baseTag, gtk_text_tag_table_get_size(table) - 1);
+    }
+    m_baseTag = TagFor(*whole);
+    gtk_text_tag_set_priority(m_baseTag, 0);
+  }
+  for (const auto& [from, to] : m_styles.TakeAsShowing(*whole, newBase, ControlStyles())) {
+    IterRange range(m_buffer, from, to);
+    gtk_text_buffer_remove_all_tags(m_buffer, &range.from, &range.to);
+    gtk_text_buffer_apply_tag(m_buffer, m_baseTag, &range.from, &range.to);
+  }
+}
+
+// Each position holds the base tag, when there is one, and at most one tag above it. The
+// tags that go are all taken off before the new ones come: GTK walks shorter records then.
+void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
+  for (const StyleRun& run : repaint.runs) {
     const auto replaced = run.replaced ? m_tags.find(*run.replaced) : m_tags.end();
+    if (replaced != m_tags.end() && replaced->second == m_baseTag) {
+      continue;
+    }
+    IterRange range(m_buffer, run.from, run.to);
     if (replaced != m_tags.end()) {
       gtk_text_buffer_remove_tag(m_buffer, replaced->second, &range.from, &range.to);
     } else {
       gtk_text_buffer_remove_all_tags(m_buffer, &range.from, &range.to);
+      if (m_baseTag != nullptr) {
+        gtk_text_buffer_apply_tag(m_buffer, m_baseTag, &range.from, &range.to);
+      }
     }
-    gtk_text_buffer_apply_tag(m_buffer, TagFor(run.style), &range.from, &range.to);
+  }
+  for (const StyleRun& run : repaint.runs) {
+    GtkTextTag* const tag = TagFor(run.style);
+    if (tag != m_baseTag) {
+      IterRange range(m_buffer, run.from, run.to);
+      gtk_text_buffer_apply_tag(m_buffer, tag, &range.from, &range.to);
+    }
+  }
+  if (repaint.stylesInUse) {
+    KeepControlStyles(*repaint.stylesInUse);
   }
 }
 
@@ -234,12 +288,12 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
   return runs;
 }
 
-void WxStyledSurface::PaintControl(const std::vector<StyleRun>& runs) {
-  for (const StyleRun& run : runs) {
+void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
+  for (const StyleRun& run : repaint.runs) {
     m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
   }
 }
 
-void WxStyledSurface::KeepControlStyles(const std::vector<TextStyle>&) {}
+void WxStyledSurface::LayBaseStyle() {}
 
 #endif

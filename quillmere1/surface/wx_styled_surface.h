@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ typedef struct _GtkTextIter GtkTextIter;
 // the next new styles (taking a tag out of GTK's table costs as much as painting a
 // thousand words), so a run costs the same the tenth time as the first and the table holds
 // no more tags than the most styles one text needed.
+//
+// Every change of a tag costs GTK a walk through the records of all tags in use, and a run
+// can show thousands of colours. The style last painted over the whole text (the analysis'
+// neutral style) therefore stays under all the text as the tag of lowest priority: a word
+// painted over it, or back to it, is one tag change instead of two.
 class WxStyledSurface : public StyledSurface {
  public:
   explicit WxStyledSurface(wxTextCtrl* control);
@@ -54,16 +60,19 @@ class WxStyledSurface : public StyledSurface {
   std::vector<StyleRun> ReadControlStyles(int from, int to);
   TextStyle ReadStyleAt(int position);
   void FlushToControl();
-  // Runs in descending order of start; they do not overlap.
-  void PaintControl(const std::vector<StyleRun>& runs);
-  // The control shows no other styles than these now.
-  void KeepControlStyles(const std::vector<TextStyle>& inUse);
+  void PaintControl(const StyleShadow::Repaint& repaint);
+  // After a paint of the whole text, its style goes under every position before the runs.
+  void LayBaseStyle();
 
   wxTextCtrl* m_control;
   StyleShadow m_styles;
   bool m_shown = true;
+  bool m_flushQueued = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // for the event loop's calls
 #ifdef __WXGTK__
   GtkTextTag* TagFor(const TextStyle& style);
+  // The control shows no other styles than these now.
+  void KeepControlStyles(const std::vector<TextStyle>& inUse);
   static void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* end, char* text, int length,
                            WxStyledSurface* surface);
   static void OnDeleteRange(GtkTextBuffer* buffer, GtkTextIter* start, GtkTextIter* end,
@@ -72,5 +81,8 @@ class WxStyledSurface : public StyledSurface {
   GtkTextBuffer* m_buffer;
   std::map<TextStyle, GtkTextTag*> m_tags;
   std::vector<GtkTextTag*> m_freeTags;  // on no text, waiting for a new style
+  // Under every position the surface painted since the first paint of the whole text, below
+  // any other tag: the tag of the style of that paint.
+  GtkTextTag* m_baseTag = nullptr;
 #endif
 };

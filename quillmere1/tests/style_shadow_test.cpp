@@ -266,4 +266,52 @@ TEST(StyleShadow, RunsDoNotPileUpStylesFromRunToRun) {
   EXPECT_EQ(buffered.StylesKept(), 1u) << "the neutral style alone, before the painting";
 }
 
+// For a control that keeps the whole text's style under all of it: after a paint of the whole
+// text, the positions the control styled itself are handed over to be laid with that style,
+// and from then on the flush names it as what they show.
+TEST(StyleShadow, HandsOverWhatTheControlStyledItselfToLayTheWholeTextStyleOn) {
+  using Stretches = std::vector<std::pair<int, int>>;
+  const TextStyle neutral = MakeNeutralStyle();
+  const TextStyle red{{255, 0, 0}, {255, 255, 255}, 8, false, false, false};
+  std::vector<TextStyle> control(10, kEarlierStyle);
+  auto read = [&](int from, int to) {
+    std::vector<StyleRun> runs;
+    for (int i = from; i < to; ++i) {
+      runs.push_back({i, i + 1, control[i], {}});
+    }
+    return runs;
+  };
+  StyleShadow shadow;
+  shadow.TakeText("0123456789", read);
+  EXPECT_EQ(shadow.TakeAsShowing(neutral, false, read), Stretches{}) << "no whole-text paint";
+
+  shadow.Paint(0, 10, neutral);
+  shadow.Paint(2, 4, red);
+  ASSERT_EQ(shadow.WholeTextPaint(), neutral);
+  EXPECT_EQ(shadow.TakeAsShowing(neutral, false, read), (Stretches{{0, 10}}));
+  StyleShadow::Repaint repaint = shadow.Flush(read);
+  ASSERT_EQ(repaint.runs.size(), 1u);
+  EXPECT_EQ(repaint.runs[0].from, 2);
+  EXPECT_EQ(repaint.runs[0].to, 4);
+  EXPECT_EQ(repaint.runs[0].replaced, neutral);
+  EXPECT_FALSE(shadow.WholeTextPaint());
+
+  // The user types two characters: only they are the control's own.
+  shadow.NoteEdit(6, 0, 2);
+  control.insert(control.begin() + 6, 2, kEarlierStyle);
+  shadow.TakeText("012345ab6789", read);
+  shadow.Paint(0, 12, neutral);
+  EXPECT_EQ(shadow.TakeAsShowing(neutral, false, read), (Stretches{{6, 8}}));
+  repaint = shadow.Flush(read);
+  ASSERT_EQ(repaint.runs.size(), 1u) << "the red word goes back; the typed ones are laid";
+  EXPECT_EQ(repaint.runs[0].from, 2);
+  EXPECT_EQ(repaint.runs[0].replaced, red);
+
+  // A new style for the whole text is laid everywhere.
+  shadow.Paint(0, 12, red);
+  EXPECT_EQ(shadow.TakeAsShowing(red, true, read), (Stretches{{0, 12}}));
+  EXPECT_TRUE(shadow.Flush(read).runs.empty());
+  EXPECT_EQ(shadow.StyleAt(7, read), red);
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 #include "wx_styled_surface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -50,6 +54,24 @@ class EditorWindow : public ::testing::Test {
     for (int i = 0; i < length; ++i) {
       ASSERT_EQ(ShownStyle(i), m_surface->GetStyle(i)) << when << " at " << i;
     }
+  }
+
+  // The text colour that GTK's own tags give a position; none when no tag gives one.
+  std::optional<RgbColour> TaggedTextColour(int position) {
+    GtkTextView* view = GTK_TEXT_VIEW(m_control->GetConnectWidget());
+    GtkTextAttributes* attributes = gtk_text_view_get_default_attributes(view);
+    GtkTextIter at;
+    gtk_text_buffer_get_iter_at_offset(GtkTextBufferOf(*m_control), &at, position);
+    gtk_text_iter_get_attributes(&at, attributes);
+    std::optional<RgbColour> tagged;
+    if (const GdkRGBA* colour = attributes->appearance.rgba[1]) {
+      auto channel = [](double value) {
+        return static_cast<std::uint8_t>(std::lround(value * 255));
+      };
+      tagged = RgbColour{channel(colour->red), channel(colour->green), channel(colour->blue)};
+    }
+    gtk_text_attributes_unref(attributes);
+    return tagged;
   }
 
   int TagCount() {
@@ -225,6 +247,54 @@ TEST_F(EditorWindow, TagTableDoesNotGrowFromRunToRun) {
     EXPECT_EQ(TagCount(), afterFirstRound) << i;
   }
   ExpectControlShowsTheCopy("after the rounds");
+}
+
+// Runs that paint every word and runs that paint a few, one after the other, with a click, an
+// edit inside a painted word and another style over the whole text between them.
+TEST_F(EditorWindow, ControlShowsTheCopyAsRunsPaintEveryWordAndBack) {
+  Parameters everyWord;
+  everyWord.m_intermediateNumber = 1;
+  const Parameters usual;
+  ColumnTexts columns;
+  std::string marked;
+  auto run = [&](const Parameters& p) { AnalyseText(*m_surface, p, m_gauge, columns); };
+  const struct {
+    const char* what;
+    std::function<void()> action;
+  } steps[] = {
+      {"every word", [&] { run(everyWord); }},
+      {"a usual run", [&] { run(usual); }},
+      {"every word again", [&] { run(everyWord); }},
+      {"a click", [&] { MarkClickedEditorWord(marked, *m_surface, 22, everyWord, m_gauge); }},
+      {"typed inside a painted word",
+       [&] {
+         m_control->SetInsertionPoint(2);
+         m_control->WriteText("xy");
+       }},
+      {"a click on the typed text",
+       [&] { MarkClickedEditorWord(marked, *m_surface, 3, everyWord, m_gauge); }},
+      {"a usual run after the edit", [&] { run(usual); }},
+      {"another style over the whole text, once the event loop ran",
+       [&] {
+         const int length = static_cast<int>(m_surface->GetText().size());
+         m_surface->SetStyle(0, length, EveryKindOfStyle()[3]);
+         wxTheApp->ProcessPendingEvents();
+       }},
+      {"every word over it", [&] { run(everyWord); }},
+      {"a usual run at the end", [&] { run(usual); }},
+  };
+  for (const auto& step : steps) {
+    step.action();
+    ExpectControlShowsTheCopy(step.what);
+    for (int i = 0; i < m_control->GetLastPosition(); ++i) {
+      ASSERT_EQ(TaggedTextColour(i), m_surface->GetStyle(i).textColour) << step.what << " at " << i;
+    }
+  }
+  MemoryStyledSurface reference(m_surface->GetText());
+  AnalyseText(reference, usual, m_gauge, columns);
+  for (int i = 0; i < m_control->GetLastPosition(); ++i) {
+    ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
+  }
 }
 
 }  // namespace
