@@ -1,13 +1,45 @@
 #include "live_gauge.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/gauge.h>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
 
-// A value left undrawn is drawn by the event loop as soon as the pass is over.
+LiveGauge::LiveGauge(wxGauge& gauge) : m_gauge(gauge), m_value(gauge.GetValue()) {}
+
 void LiveGauge::SetValue(int value) {
+  m_value = value;
+  if (!m_heldFrom) {
+    Show(value);
+  }
+}
+
+void LiveGauge::HoldForPainting() {
+  if (!m_heldFrom) {
+    m_heldFrom = m_gauge.GetValue();
+  }
+}
+
+void LiveGauge::ShowPaintingDone(double done) {
+  if (m_heldFrom) {
+    const double part = std::clamp(done, 0.0, 1.0);
+    Show(*m_heldFrom + static_cast<int>(std::lround((m_value - *m_heldFrom) * part)));
+  }
+}
+
+void LiveGauge::EndPainting() {
+  if (m_heldFrom) {
+    m_heldFrom.reset();
+    Show(m_value);
+  }
+}
+
+// A value left undrawn is drawn by the event loop as soon as the pass is over.
+void LiveGauge::Show(int value) {
   // A pass sets the value at every step that may move the gauge, often the same value
   // again, and GTK asks for a new layout of the bar at each, same value or not.
   if (value != m_gauge.GetValue()) {

@@ -67,11 +67,15 @@ std::string WxStyledSurface::GetText() {
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
   if (!m_shown) {
+    HoldProgress();
     return;
   }
   if (!m_styles.WholeTextPaint()) {
     FlushToControl();
-  } else if (!m_flushQueued) {
+    return;
+  }
+  HoldProgress();
+  if (!m_flushQueued) {
     m_flushQueued = true;
     m_control->CallAfter([this, alive = std::weak_ptr<bool>(m_alive)] {
       if (!alive.expired()) {
@@ -125,6 +129,32 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
 void WxStyledSurface::FlushToControl() {
   LayBaseStyle();
   PaintControl(m_styles.Flush(ControlStyles()));
+  if (m_progressHeld) {
+    m_progressHeld = false;
+    m_progress->EndPainting();
+  }
+}
+
+void WxStyledSurface::SetPaintingProgress(PaintingProgress* progress) {
+  if (m_progressHeld) {
+    m_progressHeld = false;
+    m_progress->EndPainting();
+  }
+  m_progress = progress;
+}
+
+void WxStyledSurface::HoldProgress() {
+  if (m_progress != nullptr && !m_progressHeld) {
+    m_progressHeld = true;
+    m_progress->HoldForPainting();
+  }
+}
+
+void WxStyledSurface::StepProgress(std::size_t step, std::size_t steps) {
+  constexpr std::size_t kStepsPerDraw = 256;
+  if (m_progressHeld && step % kStepsPerDraw == 0) {
+    m_progress->ShowPaintingDone(static_cast<double>(step) / static_cast<double>(steps));
+  }
 }
 
 #ifdef __WXGTK__
@@ -233,7 +263,10 @@ void WxStyledSurface::LayBaseStyle() {
 // Each position holds the base tag, when there is one, and at most one tag above it. The
 // tags that go are all taken off before the new ones come: GTK walks shorter records then.
 void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
+  const std::size_t steps = 2 * repaint.runs.size();
+  std::size_t step = 0;
   for (const StyleRun& run : repaint.runs) {
+    StepProgress(++step, steps);
     const auto replaced = run.replaced ? m_tags.find(*run.replaced) : m_tags.end();
     if (replaced != m_tags.end() && replaced->second == m_baseTag) {
       continue;
@@ -249,6 +282,7 @@ void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
     }
   }
   for (const StyleRun& run : repaint.runs) {
+    StepProgress(++step, steps);
     GtkTextTag* const tag = TagFor(run.style);
     if (tag != m_baseTag) {
       IterRange range(m_buffer, run.from, run.to);
@@ -289,7 +323,9 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
 }
 
 void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
+  std::size_t step = 0;
   for (const StyleRun& run : repaint.runs) {
+    StepProgress(++step, repaint.runs.size());
     m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
   }
 }

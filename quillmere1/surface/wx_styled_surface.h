@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "painting_progress.h"
 #include "style_shadow.h"
 #include "styled_surface.h"
 
@@ -51,6 +52,9 @@ class WxStyledSurface : public StyledSurface {
   // Distinct styles in the copy; they are forgotten when one style covers the whole text.
   std::size_t StyleCount() const { return m_styles.StyleCount(); }
 
+  // The gauge that shows the painting of paints that waited; none by default.
+  void SetPaintingProgress(PaintingProgress* progress);
+
   static wxTextAttr ToTextAttr(const TextStyle& style);
   // A position the control never styled has no colours: black text on the editor's white.
   static TextStyle FromTextAttr(const wxTextAttr& attr, const wxTextCtrl& control);
@@ -60,6 +64,9 @@ class WxStyledSurface : public StyledSurface {
   std::vector<StyleRun> ReadControlStyles(int from, int to);
   TextStyle ReadStyleAt(int position);
   void FlushToControl();
+  void HoldProgress();
+  // Called at each step of a painting of `steps` steps.
+  void StepProgress(std::size_t step, std::size_t steps);
   void PaintControl(const StyleShadow::Repaint& repaint);
   // After a paint of the whole text, its style goes under every position before the runs.
   void LayBaseStyle();
@@ -68,6 +75,8 @@ class WxStyledSurface : public StyledSurface {
   StyleShadow m_styles;
   bool m_shown = true;
   bool m_flushQueued = false;
+  PaintingProgress* m_progress = nullptr;
+  bool m_progressHeld = false;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // for the event loop's calls
 #ifdef __WXGTK__
   GtkTextTag* TagFor(const TextStyle& style);

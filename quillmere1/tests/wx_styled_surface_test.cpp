@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "click_marking.h"
 #include "cp1252.h"
 #include "gtk_text_buffer_of.h"
+#include "live_gauge.h"
 #include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
@@ -295,6 +297,58 @@ TEST_F(EditorWindow, ControlShowsTheCopyAsRunsPaintEveryWordAndBack) {
   for (int i = 0; i < m_control->GetLastPosition(); ++i) {
     ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
   }
+}
+
+// A run with every word painted hands GTK thousands of ranges when the editor shows again: the
+// gauge holds the run's values back while the paints wait, and goes up as they reach the
+// control, never back.
+TEST_F(EditorWindow, GaugeFollowsThePaintingThatWaited) {
+  struct Recording : wxGauge {
+    Recording(wxWindow* parent, const int& tagsApplied)
+        : wxGauge(parent, wxID_ANY, 100), m_tagsApplied(tagsApplied) {}
+    void SetValue(int value) override {
+      set.emplace_back(value, m_tagsApplied);
+      wxGauge::SetValue(value);
+    }
+    const int& m_tagsApplied;
+    std::vector<std::pair<int, int>> set;  // value and the tags applied by then
+  };
+  int tagsApplied = 0;
+  auto* shown = new Recording(m_frame, tagsApplied);
+  auto onApplyTag =
+      +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, int* count) { ++*count; };
+  GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
+  std::string text;
+  for (int i = 0; i < 1500; ++i) {
+    text += std::string{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26),
+                        static_cast<char>('a' + i / 676 % 26)} +
+            (i % 10 == 9 ? "s\n" : "s ");
+  }
+  m_control->ChangeValue(text);
+  LiveGauge gauge(*shown);
+  m_surface->SetPaintingProgress(&gauge);
+  const gulong handler =
+      g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &tagsApplied);
+  Parameters everyWord;
+  everyWord.m_intermediateNumber = 1;
+  ColumnTexts columns;
+  AnalyseText(*m_surface, everyWord, gauge, columns);
+  g_signal_handler_disconnect(buffer, handler);
+  m_surface->SetPaintingProgress(nullptr);
+
+  ASSERT_GE(shown->set.size(), 3u);
+  EXPECT_EQ(shown->set.back().first, 0) << "the run ends at 0";
+  int previous = 0;
+  int whilePainting = 0;
+  for (std::size_t i = 0; i + 1 < shown->set.size(); ++i) {
+    const auto [value, tags] = shown->set[i];
+    EXPECT_GT(tags, 0) << "a value set before the painting, at " << i;
+    EXPECT_GE(value, previous) << i;
+    previous = value;
+    whilePainting += tags < tagsApplied && value > 0 && value < 100 ? 1 : 0;
+  }
+  EXPECT_GE(whilePainting, 2);
+  ExpectControlShowsTheCopy("after the run");
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ EditorTextCtrl::~EditorTextCtrl() = default;
 
 StyledSurface& EditorTextCtrl::GetSurface() { return *m_surface; }
 
+void EditorTextCtrl::ShowPaintingOn(PaintingProgress* progress) {
+  m_surface->SetPaintingProgress(progress);
+}
+
 void EditorTextCtrl::OnEditorLeftDown(wxMouseEvent& event) {
   // Where the control finds no character under the mouse the click marks nothing and
   // leaves the marking as it was.
   if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    LiveGauge gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedEditorWord(*m_markedWordRef, *m_surface, static_cast<int>(position), parameters,
-                          gauge);
+                          m_mainWindow->GetLiveGauge());
   }
   // The toolkit still places the caret or starts a selection.
   event.Skip();

@@ -6,6 +6,7 @@
 #include "edit_text_ctrl.h"
 
 class MainWindow;
+class PaintingProgress;
 class StyledSurface;
 class WxStyledSurface;
 
@@ -20,6 +21,8 @@ class EditorTextCtrl : public EditTextCtrl {
   // The text and styles as the analysis and the click marking paint and read them. It
   // follows every edit of the text, so it lives as long as the control.
   StyledSurface& GetSurface();
+  // The gauge that shows the painting of a run or a click once the editor shows again.
+  void ShowPaintingOn(PaintingProgress* progress);
 
  private:
   void OnEditorLeftDown(wxMouseEvent& event);

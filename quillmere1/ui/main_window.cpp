@@ -57,6 +57,7 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
 
 // A window closed by the close box or Quit has saved the parameters already.
 MainWindow::~MainWindow() {
+  m_editorCtrl->ShowPaintingOn(nullptr);
   if (!m_parametersSaved) {
     SaveParameterFields();
   }
@@ -108,8 +109,7 @@ void MainWindow::OnHelpItem(wxCommandEvent&) {
 void MainWindow::OnProcessText(wxCommandEvent&) {
   ColumnTexts columnTexts;
   const Parameters parameters = ReadParameterFields();
-  LiveGauge gauge(*m_progressGauge);
-  AnalyseText(m_editorCtrl->GetSurface(), parameters, gauge, columnTexts);
+  AnalyseText(m_editorCtrl->GetSurface(), parameters, *m_liveGauge, columnTexts);
   for (std::size_t k = 0; k < m_topListColumns.size(); ++k) {
     m_topListColumns[k]->ChangeValue(cp1252::FromBytes(columnTexts[k]));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <wx/frame.h>
@@ -8,6 +9,7 @@
 #include "parameters.h"
 
 class EditorTextCtrl;
+class LiveGauge;
 class TopListTextCtrl;
 class wxCheckBox;
 class wxButton;
@@ -31,6 +33,8 @@ class MainWindow : public wxFrame {
 
   EditorTextCtrl* GetEditor() const { return m_editorCtrl; }
   wxGauge* GetProgressGauge() const { return m_progressGauge; }
+  // The gauge as the analysis and the click marking move it.
+  LiveGauge& GetLiveGauge() const { return *m_liveGauge; }
 
  private:
   void CreateMenuBar();
@@ -61,6 +65,7 @@ class MainWindow : public wxFrame {
   EditorTextCtrl* m_editorCtrl = nullptr;
   wxPanel* m_editorPanel = nullptr;
   wxGauge* m_progressGauge = nullptr;
+  std::unique_ptr<LiveGauge> m_liveGauge;
   // The word whose occurrences the last click marked; empty when none.
   std::string m_markedWord;
   // The parameters are saved once, when the window closes or else when it is destroyed.

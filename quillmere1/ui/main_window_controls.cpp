@@ -13,6 +13,7 @@
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "example_text.h"
+#include "live_gauge.h"
 #include "long_line_field.h"
 #include "main_window.h"
 #include "number_field_filter.h"
@@ -188,6 +189,8 @@ void MainWindow::CreateControls() {
       new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_editorCtrl = new EditorTextCtrl(m_editorPanel, ID_EDITOR, wxDefaultSize,
                                     wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2, &m_markedWord, this);
+  m_liveGauge = std::make_unique<LiveGauge>(*m_progressGauge);
+  m_editorCtrl->ShowPaintingOn(m_liveGauge.get());
   // A multi-line control here has no length limit to lift (and refuses SetMaxLength).
   // Appended text takes the default style, so the example starts neutral.
   m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));

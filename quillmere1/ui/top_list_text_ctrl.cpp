@@ -22,10 +22,9 @@ void TopListTextCtrl::OnColumnLeftDown(wxMouseEvent& event) {
   // leaves the marking as it was.
   if (const long position = CharacterPositionAt(*this, event.GetPosition()); position >= 0) {
     const Parameters parameters = m_mainWindow->ReadParameterFields();
-    LiveGauge gauge(*m_mainWindow->GetProgressGauge());
     MarkClickedColumnWord(*m_markedWordRef, cp1252::ToBytes(GetValue()),
                           m_mainWindow->GetEditor()->GetSurface(), static_cast<int>(position),
-                          parameters, gauge);
+                          parameters, m_mainWindow->GetLiveGauge());
   }
   // The toolkit still places the caret or starts a selection.
   event.Skip();

@@ -1,0 +1,17 @@
+#pragma once
+
+// A gauge as a control's surface sees it. A pass that paints a hidden control moves the gauge
+// while it works in memory, and the control is painted only when it shows again, which on GTK
+// can take seconds: the values set while the paints wait are held back and drawn as that
+// painting goes. The programs' gauge (LiveGauge) is one.
+class PaintingProgress {
+ public:
+  virtual ~PaintingProgress() = default;
+  // Paints began to wait: the value on screen stays until the painting.
+  virtual void HoldForPainting() = 0;
+  // The part of the painting done, 0 to 1: the gauge goes from the value held to the last
+  // value set.
+  virtual void ShowPaintingDone(double done) = 0;
+  // The last value set is shown.
+  virtual void EndPainting() = 0;
+};
