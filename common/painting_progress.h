@@ -15,3 +15,39 @@ class PaintingProgress {
   // The last value set is shown.
   virtual void EndPainting() = 0;
 };
+
+// What a control's surface keeps of the gauge that shows its painting.
+class PaintingProgressLink {
+ public:
+  void Attach(PaintingProgress* progress) {
+    End();
+    m_progress = progress;
+  }
+  // Paints began to wait for the control.
+  void Hold() {
+    if (m_progress != nullptr && !m_held) {
+      m_held = true;
+      m_progress->HoldForPainting();
+    }
+  }
+  // At each step of the painting, with the part done; the gauge hears of every so many.
+  void Step(double done) {
+    if (m_held && ++m_steps % kStepsPerDraw == 0) {
+      m_progress->ShowPaintingDone(done);
+    }
+  }
+  void End() {
+    if (m_held) {
+      m_held = false;
+      m_steps = 0;
+      m_progress->EndPainting();
+    }
+  }
+
+ private:
+  static constexpr unsigned kStepsPerDraw = 256;
+
+  PaintingProgress* m_progress = nullptr;
+  bool m_held = false;
+  unsigned m_steps = 0;
+};

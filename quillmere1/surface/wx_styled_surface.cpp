@@ -67,14 +67,14 @@ std::string WxStyledSurface::GetText() {
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
   if (!m_shown) {
-    HoldProgress();
+    m_progress.Hold();
     return;
   }
   if (!m_styles.WholeTextPaint()) {
     FlushToControl();
     return;
   }
-  HoldProgress();
+  m_progress.Hold();
   if (!m_flushQueued) {
     m_flushQueued = true;
     m_control->CallAfter([this, alive = std::weak_ptr<bool>(m_alive)] {
@@ -129,32 +129,11 @@ TextStyle WxStyledSurface::ReadStyleAt(int position) {
 void WxStyledSurface::FlushToControl() {
   LayBaseStyle();
   PaintControl(m_styles.Flush(ControlStyles()));
-  if (m_progressHeld) {
-    m_progressHeld = false;
-    m_progress->EndPainting();
-  }
+  m_progress.End();
 }
 
 void WxStyledSurface::SetPaintingProgress(PaintingProgress* progress) {
-  if (m_progressHeld) {
-    m_progressHeld = false;
-    m_progress->EndPainting();
-  }
-  m_progress = progress;
-}
-
-void WxStyledSurface::HoldProgress() {
-  if (m_progress != nullptr && !m_progressHeld) {
-    m_progressHeld = true;
-    m_progress->HoldForPainting();
-  }
-}
-
-void WxStyledSurface::StepProgress(std::size_t step, std::size_t steps) {
-  constexpr std::size_t kStepsPerDraw = 256;
-  if (m_progressHeld && step % kStepsPerDraw == 0) {
-    m_progress->ShowPaintingDone(static_cast<double>(step) / static_cast<double>(steps));
-  }
+  m_progress.Attach(progress);
 }
 
 #ifdef __WXGTK__
@@ -263,10 +242,10 @@ void WxStyledSurface::LayBaseStyle() {
 // Each position holds the base tag, when there is one, and at most one tag above it. The
 // tags that go are all taken off before the new ones come: GTK walks shorter records then.
 void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
-  const std::size_t steps = 2 * repaint.runs.size();
-  std::size_t step = 0;
+  const double steps = 2.0 * static_cast<double>(repaint.runs.size());
+  double step = 0;
   for (const StyleRun& run : repaint.runs) {
-    StepProgress(++step, steps);
+    m_progress.Step(++step / steps);
     const auto replaced = run.replaced ? m_tags.find(*run.replaced) : m_tags.end();
     if (replaced != m_tags.end() && replaced->second == m_baseTag) {
       continue;
@@ -282,7 +261,7 @@ void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
     }
   }
   for (const StyleRun& run : repaint.runs) {
-    StepProgress(++step, steps);
+    m_progress.Step(++step / steps);
     GtkTextTag* const tag = TagFor(run.style);
     if (tag != m_baseTag) {
       IterRange range(m_buffer, run.from, run.to);
@@ -323,9 +302,9 @@ std::vector<StyleRun> WxStyledSurface::ReadControlStyles(int from, int to) {
 }
 
 void WxStyledSurface::PaintControl(const StyleShadow::Repaint& repaint) {
-  std::size_t step = 0;
+  double step = 0;
   for (const StyleRun& run : repaint.runs) {
-    StepProgress(++step, repaint.runs.size());
+    m_progress.Step(++step / static_cast<double>(repaint.runs.size()));
     m_control->SetStyle(run.from, run.to, ToTextAttr(run.style));
   }
 }

@@ -64,9 +64,6 @@ class WxStyledSurface : public StyledSurface {
   std::vector<StyleRun> ReadControlStyles(int from, int to);
   TextStyle ReadStyleAt(int position);
   void FlushToControl();
-  void HoldProgress();
-  // Called at each step of a painting of `steps` steps.
-  void StepProgress(std::size_t step, std::size_t steps);
   void PaintControl(const StyleShadow::Repaint& repaint);
   // After a paint of the whole text, its style goes under every position before the runs.
   void LayBaseStyle();
@@ -75,8 +72,7 @@ class WxStyledSurface : public StyledSurface {
   StyleShadow m_styles;
   bool m_shown = true;
   bool m_flushQueued = false;
-  PaintingProgress* m_progress = nullptr;
-  bool m_progressHeld = false;
+  PaintingProgressLink m_progress;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // for the event loop's calls
 #ifdef __WXGTK__
   GtkTextTag* TagFor(const TextStyle& style);

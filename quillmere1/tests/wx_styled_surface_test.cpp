@@ -21,6 +21,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
+#include "recording_gauge.h"
 #include "text_styles.h"
 #include "word_entry.h"
 
@@ -303,18 +304,8 @@ TEST_F(EditorWindow, ControlShowsTheCopyAsRunsPaintEveryWordAndBack) {
 // gauge holds the run's values back while the paints wait, and goes up as they reach the
 // control, never back.
 TEST_F(EditorWindow, GaugeFollowsThePaintingThatWaited) {
-  struct Recording : wxGauge {
-    Recording(wxWindow* parent, const int& tagsApplied)
-        : wxGauge(parent, wxID_ANY, 100), m_tagsApplied(tagsApplied) {}
-    void SetValue(int value) override {
-      set.emplace_back(value, m_tagsApplied);
-      wxGauge::SetValue(value);
-    }
-    const int& m_tagsApplied;
-    std::vector<std::pair<int, int>> set;  // value and the tags applied by then
-  };
   int tagsApplied = 0;
-  auto* shown = new Recording(m_frame, tagsApplied);
+  auto* shown = new RecordingGauge(m_frame, tagsApplied);
   auto onApplyTag =
       +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, int* count) { ++*count; };
   GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
@@ -336,18 +327,7 @@ TEST_F(EditorWindow, GaugeFollowsThePaintingThatWaited) {
   g_signal_handler_disconnect(buffer, handler);
   m_surface->SetPaintingProgress(nullptr);
 
-  ASSERT_GE(shown->set.size(), 3u);
-  EXPECT_EQ(shown->set.back().first, 0) << "the run ends at 0";
-  int previous = 0;
-  int whilePainting = 0;
-  for (std::size_t i = 0; i + 1 < shown->set.size(); ++i) {
-    const auto [value, tags] = shown->set[i];
-    EXPECT_GT(tags, 0) << "a value set before the painting, at " << i;
-    EXPECT_GE(value, previous) << i;
-    previous = value;
-    whilePainting += tags < tagsApplied && value > 0 && value < 100 ? 1 : 0;
-  }
-  EXPECT_GE(whilePainting, 2);
+  ExpectFollowedThePainting(*shown, tagsApplied, 2);
   ExpectControlShowsTheCopy("after the run");
 }
 

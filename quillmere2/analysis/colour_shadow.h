@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "highlight_scheme.h"
@@ -35,6 +36,8 @@ class ColourShadow {
   int Length() const { return static_cast<int>(m_wanted.size()); }
 
   bool HasPendingPaint() const { return m_dirtyFrom < m_dirtyTo; }
+  // The positions painted since the last flush lie inside [first, second).
+  std::pair<int, int> PendingRange() const { return {m_dirtyFrom, m_dirtyTo}; }
   // Hands the control every maximal run of one colour that it does not show yet over which
   // the positions that change show one same colour, trimmed to the positions that change,
   // and takes them as shown.

@@ -30,6 +30,8 @@ void WxTextSurface::PaintBackground(int from, int to, Rgb colour) {
   m_colours.Paint(from, to, colour);
   if (IsShown()) {
     FlushToControl();
+  } else {
+    m_progress.Hold();
   }
 }
 
@@ -95,18 +97,22 @@ void WxTextSurface::ReadControl(std::string text) {
 void WxTextSurface::FlushToControl() {
   // Paints meant for a text that has since been replaced are dropped with it.
   CatchUp();
-  if (!m_colours.HasPendingPaint()) {
-    return;
+  if (m_colours.HasPendingPaint()) {
+    // A range past the end of the text fails a toolkit assert.
+    const int length = static_cast<int>(m_control.GetLastPosition());
+    // The ranges come from the end of the pending ones to their start.
+    const auto [first, end] = m_colours.PendingRange();
+    const double span = end - first;
+    m_watch.Pause(true);
+    m_colours.Flush([&, this](int from, int to, Rgb colour, Rgb shown) {
+      m_progress.Step((end - from) / span);
+      if (from < length) {
+        PaintControl(from, std::min(to, length), colour, shown);
+      }
+    });
+    m_watch.Pause(false);
   }
-  // A range past the end of the text fails a toolkit assert.
-  const int length = static_cast<int>(m_control.GetLastPosition());
-  m_watch.Pause(true);
-  m_colours.Flush([this, length](int from, int to, Rgb colour, Rgb shown) {
-    if (from < length) {
-      PaintControl(from, std::min(to, length), colour, shown);
-    }
-  });
-  m_watch.Pause(false);
+  m_progress.End();
 }
 
 bool WxTextSurface::MayCarryOtherTags(int from, int to) const {

@@ -6,6 +6,7 @@
 
 #include "colour_shadow.h"
 #include "control_change_watch.h"
+#include "painting_progress.h"
 #include "text_surface.h"
 
 class wxTextCtrl;
@@ -31,6 +32,8 @@ class WxTextSurface : public TextSurface {
   void SetScrollPos(int position) override;
   void Show(bool show) override;
   bool IsShown() override;
+  // The gauge that shows the painting of paints that waited; none by default.
+  void SetPaintingProgress(PaintingProgress* progress) { m_progress.Attach(progress); }
   // Also scrolls the control to the selection, which GTK does not do by itself.
   void SetSelection(int from, int to) override;
 
@@ -55,4 +58,5 @@ class WxTextSurface : public TextSurface {
   bool m_hadFocus = false;
   // Hidden for a repaint while the control stays on screen: the paints wait all the same.
   bool m_paintsWait = false;
+  PaintingProgressLink m_progress;
 };

@@ -15,11 +15,14 @@
 #include "configuration.h"
 #include "cp1252.h"
 #include "generated_runs.h"
+#include "gtk_text_buffer_of.h"
 #include "gui_test.h"
+#include "live_gauge.h"
 #include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
 #include "quiet_repaint.h"
+#include "recording_gauge.h"
 #include "word_selection.h"
 
 namespace {
@@ -317,6 +320,36 @@ TEST_F(WxTextSurfaceTest, TheTopListTakesItsMarksWhileShown) {
       ExpectControlShows(memoryTopList.Backgrounds());
     }
   }
+}
+
+// A pass moves the gauge while the editor is hidden and its paints wait: the gauge holds those
+// values back and goes up as the paints reach the control, never back.
+TEST_F(WxTextSurfaceTest, GaugeFollowsThePaintingThatWaited) {
+  int rangesPainted = 0;
+  auto* shown = new RecordingGauge(m_frame, rangesPainted);
+  auto onApplyTag =
+      +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, int* count) { ++*count; };
+  std::string text;
+  for (int i = 0; i < 600; ++i) {
+    text += i % 10 == 9 ? "word\n" : "word ";
+  }
+  m_control->SetValue(text);
+  LiveGauge gauge(*shown);
+  m_surface->SetPaintingProgress(&gauge);
+  GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
+  const gulong handler =
+      g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &rangesPainted);
+  m_surface->Show(false);
+  for (int word = 0; word < 600; ++word) {
+    gauge.SetValue(word / 6);
+    m_surface->PaintBackground(5 * word, 5 * word + 4, word % 2 == 0 ? Close : Distant);
+  }
+  m_surface->Show(true);
+  gauge.SetValue(0);
+  g_signal_handler_disconnect(buffer, handler);
+  m_surface->SetPaintingProgress(nullptr);
+
+  ExpectFollowedThePainting(*shown, rangesPainted, 1);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
   m_mainTextSurface = std::make_unique<WxTextSurface>(*m_mainText);
   m_topListSurface = std::make_unique<WxTextSurface>(*m_topList);
   m_progressGauge = std::make_unique<LiveGauge>(*m_gauge);
+  m_mainTextSurface->SetPaintingProgress(m_progressGauge.get());
   RestoreOptions();
   InstallAccelerators();
   Layout();
