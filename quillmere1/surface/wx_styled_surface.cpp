@@ -66,16 +66,12 @@ std::string WxStyledSurface::GetText() {
 // and at the latest then the paint reaches it.
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
-  if (!m_shown) {
-    m_progress.Hold();
-    return;
-  }
-  if (!m_styles.WholeTextPaint()) {
+  if (m_shown && !m_styles.WholeTextPaint()) {
     FlushToControl();
     return;
   }
   m_progress.Hold();
-  if (!m_flushQueued) {
+  if (m_shown && !m_flushQueued) {
     m_flushQueued = true;
     m_control->CallAfter([this, alive = std::weak_ptr<bool>(m_alive)] {
       if (!alive.expired()) {
@@ -223,7 +219,7 @@ void WxStyledSurface::LayBaseStyle() {
     return;
   }
   const auto known = m_tags.find(*whole);
-  const bool newBase = m_baseTag == nullptr || known == m_tags.end() || known->second != m_baseTag;
+  const bool newBase = known == m_tags.end() || known->second != m_baseTag;
   if (newBase) {
     GtkTextTagTable* table = gtk_text_buffer_get_tag_table(m_buffer);
     if (m_baseTag != nullptr) {

@@ -32,7 +32,6 @@ class MainWindow : public wxFrame {
   Parameters ReadParameterFields() const;
 
   EditorTextCtrl* GetEditor() const { return m_editorCtrl; }
-  wxGauge* GetProgressGauge() const { return m_progressGauge; }
   // The gauge as the analysis and the click marking move it.
   LiveGauge& GetLiveGauge() const { return *m_liveGauge; }
 
