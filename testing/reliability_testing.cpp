@@ -24,21 +24,22 @@ int ExitCodeOf(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The device of the null and zero devices' driver that reads zeros without end.
-const dev_t kZeroDevice = makedev(1, 5);
+// The null device's number: a device of the test's own that neither a wrong read nor a wrong
+// write can harm.
+const dev_t kNullDevice = makedev(1, 3);
 
 bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
-bool MakeZeroDevice(const std::string& path) {
-  return mknod(path.c_str(), S_IFCHR | 0666, kZeroDevice) == 0;
+bool MakeNullDevice(const std::string& path) {
+  return mknod(path.c_str(), S_IFCHR | 0666, kNullDevice) == 0;
 }
 
 bool IsFifo(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
-bool IsZeroDevice(const std::string& path) {
+bool IsNullDevice(const std::string& path) {
   struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == kZeroDevice;
+  return lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == kNullDevice;
 }
 
 // A relative link from `path` to a thing beside it, made by `make`.
@@ -122,9 +123,9 @@ Deadline::~Deadline() { alarm(0); }
 const std::vector<NotAFile>& NotFiles() {
   static const std::vector<NotAFile> things = {
       {"a FIFO", MakeFifo, IsFifo},
-      {"a device", MakeZeroDevice, IsZeroDevice},
+      {"a device", MakeNullDevice, IsNullDevice},
       LinkTo("a link to a FIFO", ".fifo", MakeFifo, IsFifo),
-      LinkTo("a link to a device", ".device", MakeZeroDevice, IsZeroDevice),
+      LinkTo("a link to a device", ".device", MakeNullDevice, IsNullDevice),
   };
   return things;
 }

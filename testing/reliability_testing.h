@@ -49,7 +49,7 @@ struct NotAFile {
   std::function<bool(const std::string& path)> make;
   std::function<bool(const std::string& path)> isKept;
 };
-// A FIFO, a device that reads zeros without end, and a link to each.
+// A FIFO, a device (a null device of the test's own), and a link to each.
 const std::vector<NotAFile>& NotFiles();
 
 // The same bytes for every run.
