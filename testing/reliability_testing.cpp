@@ -33,10 +33,6 @@ bool MakeNullDevice(const std::string& path) {
   return mknod(path.c_str(), S_IFCHR | 0666, kNullDevice) == 0;
 }
 
-bool IsFifo(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
-}
 bool IsNullDevice(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == kNullDevice;
@@ -115,6 +111,11 @@ std::string FolderListing(const std::string& dir) {
     listing += name + " ";
   }
   return listing;
+}
+
+bool IsFifo(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
 Deadline::Deadline(unsigned seconds) { alarm(seconds); }

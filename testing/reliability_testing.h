@@ -51,6 +51,8 @@ struct NotAFile {
 };
 // A FIFO, a device (a null device of the test's own), and a link to each.
 const std::vector<NotAFile>& NotFiles();
+// A FIFO itself stands under the name, not a link to one.
+bool IsFifo(const std::string& path);
 
 // The same bytes for every run.
 std::string RandomBytes(std::size_t size);

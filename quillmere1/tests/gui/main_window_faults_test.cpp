@@ -8,15 +8,6 @@
 #include "parameters.h"
 #include "reliability_testing.h"
 
-namespace {
-
-bool IsFifo(const char* path) {
-  struct stat info {};
-  return lstat(path, &info) == 0 && S_ISFIFO(info.st_mode);
-}
-
-}  // namespace
-
 // A text control refuses a text holding a NUL whole: the field would stay empty and the save
 // at exit would lose the list.
 TEST_F(MainWindowTest, ANulByteInTheForgetListKeepsTheListThroughItsField) {

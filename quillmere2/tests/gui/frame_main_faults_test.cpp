@@ -9,15 +9,6 @@
 #include "frame_main_fixture.h"
 #include "reliability_testing.h"
 
-namespace {
-
-bool IsFifo(const char* path) {
-  struct stat info {};
-  return lstat(path, &info) == 0 && S_ISFIFO(info.st_mode);
-}
-
-}  // namespace
-
 // A text control refuses a text holding a NUL whole: the field would stay empty and the
 // save at exit would lose the list.
 TEST_F(FrameMainTest, ANulByteInAListKeepsTheListThroughItsField) {
