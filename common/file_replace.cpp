@@ -108,7 +108,7 @@ ReplaceOutcome ReplaceFile(const std::string& fileName, const std::string& bytes
     return ReplaceOutcome::kIsFolder;
   }
   if (exists && !S_ISREG(info.st_mode)) {
-    return ReplaceOutcome::kFailed;
+    return ReplaceOutcome::kNotAFile;
   }
   if (exists && IsReadOnly(target, info)) {
     return ReplaceOutcome::kReadOnly;

@@ -4,6 +4,8 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,39 @@ int ExitCodeOf(pid_t child) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The null device's number: a device of the test's own that neither a wrong read nor a wrong
+// write can harm.
+const dev_t kNullDevice = makedev(1, 3);
+
+bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
+bool MakeNullDevice(const std::string& path) {
+  return mknod(path.c_str(), S_IFCHR | 0666, kNullDevice) == 0;
+}
+
+bool IsNullDevice(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == kNullDevice;
+}
+
+// A relative link from `path` to a thing beside it, made by `make`.
+NotAFile LinkTo(const char* what, const char* suffix,
+                const std::function<bool(const std::string&)>& make,
+                const std::function<bool(const std::string&)>& isKept) {
+  const std::string ending = suffix;
+  return {what,
+          [=](const std::string& path) {
+            const std::string target = std::filesystem::path(path).filename().string() + ending;
+            return make(path + ending) && symlink(target.c_str(), path.c_str()) == 0;
+          },
+          [=](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+                   std::filesystem::read_symlink(path, error).string() ==
+                       std::filesystem::path(path).filename().string() + ending &&
+                   isKept(path + ending);
+          }};
 }
 
 }  // namespace
@@ -76,6 +111,24 @@ std::string FolderListing(const std::string& dir) {
     listing += name + " ";
   }
   return listing;
+}
+
+bool IsFifo(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+Deadline::Deadline(unsigned seconds) { alarm(seconds); }
+Deadline::~Deadline() { alarm(0); }
+
+const std::vector<NotAFile>& NotFiles() {
+  static const std::vector<NotAFile> things = {
+      {"a FIFO", MakeFifo, IsFifo},
+      {"a device", MakeNullDevice, IsNullDevice},
+      LinkTo("a link to a FIFO", ".fifo", MakeFifo, IsFifo),
+      LinkTo("a link to a device", ".device", MakeNullDevice, IsNullDevice),
+  };
+  return things;
 }
 
 std::string RandomBytes(std::size_t size) {

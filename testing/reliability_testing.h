@@ -30,6 +30,30 @@ int RunInChild(bool asNobody, const std::function<int()>& action);
 // Writes one more file into `dir` until its file system has no byte left.
 void FillDisk(const std::string& dir);
 
+// Ends the test program by SIGALRM when the steps it lives over take more than `seconds`: a
+// step that waits for ever fails its test instead of holding up the whole suite.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds);
+  ~Deadline();
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+};
+
+// Something else than a file under an option file's name. `make` puts it at the path and
+// says whether this system let the test make it (a device needs that right); `isKept` tells
+// whether it still stands there as made. A device, and what a link leads to, are made beside
+// the path, in the test's own folder, so a save that replaced them would not touch the system's.
+struct NotAFile {
+  const char* what;
+  std::function<bool(const std::string& path)> make;
+  std::function<bool(const std::string& path)> isKept;
+};
+// A FIFO, a device (a null device of the test's own), and a link to each.
+const std::vector<NotAFile>& NotFiles();
+// A FIFO itself stands under the name, not a link to one.
+bool IsFifo(const std::string& path);
+
 // The same bytes for every run.
 std::string RandomBytes(std::size_t size);
 // `text` with its first `what` replaced.

@@ -1,11 +1,11 @@
 // "Quillmere.txt": 19 lines with CR LF ends on every platform, none after the last.
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "file_replace.h"
 #include "parameters.h"
+#include "regular_file.h"
 #include "saturated_int.h"
 
 namespace {
@@ -45,21 +45,26 @@ std::string FormatParameterFile(const Parameters& p) {
          number(&Parameters::m_sameBeginningLetters) + number(&Parameters::m_sameBeginningPercent);
 }
 
+// A line ends at LF; a CR before that LF belongs to the line end, while the last line, which
+// needs no line end, keeps a CR at its end.
 bool FindParameterLine(const std::string& fileName, const std::string& key, std::string& value) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  if (!ReadRegularFile(fileName, bytes)) {
     return false;
   }
   const std::string prefix = key + kSeparator;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!file.eof() && !line.empty() && line.back() == '\r') {
-      line.pop_back();
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t lineFeed = bytes.find('\n', start);
+    const std::size_t end = lineFeed == std::string::npos ? bytes.size() : lineFeed;
+    std::string_view line(bytes.data() + start, end - start);
+    if (lineFeed != std::string::npos && line.ends_with('\r')) {
+      line.remove_suffix(1);
     }
     if (line.starts_with(prefix)) {
       value = line.substr(prefix.size());
       return true;
     }
+    start = end + 1;
   }
   return false;
 }
@@ -72,7 +77,7 @@ void Parameters::SaveParameters(const std::string& fileName) const {
 }
 
 bool Parameters::LoadParameters(const std::string& fileName) {
-  if (!std::ifstream(fileName, std::ios::binary)) {
+  if (!CanReadRegularFile(fileName)) {
     return false;
   }
   // Every key is read, even after a missing one.

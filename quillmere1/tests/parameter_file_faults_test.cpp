@@ -1,6 +1,10 @@
-// "Quillmere.txt" under faults the other tests do not make: a disk that is really full, and
-// files no one writes by hand (random bytes, one huge line, NUL bytes, lone CR line ends).
+// "Quillmere.txt" under faults the other tests do not make: a disk that is really full, files
+// no one writes by hand (random bytes, one huge line, NUL bytes, lone CR line ends), and
+// something else than a file under its name.
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,33 @@ TEST_F(ParameterFileFaults, FilesNoOneWritesByHand) {
   ASSERT_TRUE(nul.LoadParameters(m_file));
   EXPECT_EQ(nul.m_minLetters, 5);
   EXPECT_EQ(nul.m_wordsToForget, std::string("your yo\0urs them their", 22));
+}
+
+// A FIFO of that name would hold the start in its open for ever, a device could be read
+// without end: neither is read, and neither is replaced by a file or written; a folder stays.
+TEST_F(ParameterFileFaults, WhatIsNotAFileIsNeitherReadNorReplaced) {
+  std::vector<NotAFile> things = NotFiles();
+  things.push_back({"a folder",
+                    [](const std::string& path) { return std::filesystem::create_directory(path); },
+                    [](const std::string& path) { return std::filesystem::is_directory(path); }});
+  for (const NotAFile& thing : things) {
+    const std::string dir = m_folder.File(thing.what);
+    std::filesystem::create_directory(dir);
+    const std::string file = dir + "/Quillmere.txt";
+    if (!thing.make(file)) {
+      std::fprintf(stderr, "skipped: this system does not let the test make %s\n", thing.what);
+      continue;
+    }
+    const std::string listing = FolderListing(dir);
+    const Deadline deadline(10);
+    Parameters parameters;
+    parameters.m_minLetters = 99;
+    EXPECT_FALSE(parameters.LoadParameters(file)) << thing.what;
+    EXPECT_EQ(parameters.m_minLetters, 99) << thing.what;
+    parameters.SaveParameters(file);
+    EXPECT_TRUE(thing.isKept(file)) << thing.what;
+    EXPECT_EQ(FolderListing(dir), listing) << thing.what;
+  }
 }
 
 }  // namespace

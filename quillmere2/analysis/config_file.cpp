@@ -58,6 +58,9 @@ void SaveConfiguration(const Configuration& config, const std::string& fileName)
     case ReplaceOutcome::kIsFolder:
       wxLogError("The options were not saved: \"%s\" is a folder.", name);
       break;
+    case ReplaceOutcome::kNotAFile:
+      wxLogError("The options were not saved: \"%s\" is not a file.", name);
+      break;
     case ReplaceOutcome::kReadOnly:
       wxLogError("The options were not saved: \"%s\" is read-only.", name);
       break;

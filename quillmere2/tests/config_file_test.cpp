@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -73,24 +74,29 @@ std::string ReplacedEverywhere(std::string text, char from, const std::string& t
   return out;
 }
 
-// Counts the errors sent to the toolkit's log while it lives, and still shows them.
+// Keeps the errors sent to the toolkit's log while it lives, and still shows them.
 class LoggedErrors : public wxLog {
  public:
   LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
   ~LoggedErrors() override { wxLog::SetActiveTarget(m_previous); }
-  int Count() const { return m_count; }
+  int Count() const { return static_cast<int>(m_errors.size()); }
+  const std::vector<std::string>& Errors() const { return m_errors; }
 
  protected:
-  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+  void DoLogRecord(wxLogLevel level, const wxString& message,
+                   const wxLogRecordInfo& info) override {
     if (level == wxLOG_Error) {
-      ++m_count;
+      m_errors.emplace_back(message.utf8_str());
     }
+    wxLog::DoLogRecord(level, message, info);
+  }
+  void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
     std::fprintf(stderr, "%s\n", static_cast<const char*>(text.utf8_str()));
   }
 
  private:
   wxLog* m_previous;
-  int m_count = 0;
+  std::vector<std::string> m_errors;
 };
 
 class ConfigFile : public testing::Test {
@@ -221,6 +227,10 @@ TEST_F(ConfigFile, LoadReadsHandEditedFiles) {
        DefaultFileWith("m_closeDistance = 100\n", "m_closeDistance = 7\nm_closeDistance = 100\n"),
        true, withInt(&Configuration::m_closeDistance, 7)},
       {"missing key", DefaultFileWith("m_closeActive = 1\n", ""), false, same},
+      {"first key missing", DefaultFileWith("m_skipActive = 1\n", ""), false, same},
+      {"last key missing",
+       DefaultFileWith("m_phrasesList = example of phrase to search\\nanother example\n", ""),
+       false, same},
       {"no blank before =", DefaultFileWith("m_skipActive = 1", "m_skipActive= 1"), false, same},
       {"no blank after =", DefaultFileWith("m_skipActive = 1", "m_skipActive =1"), false, same},
       {"two blanks before =", DefaultFileWith("m_skipActive = 1", "m_skipActive  = 1"), false,
@@ -323,7 +333,35 @@ TEST_F(ConfigFile, DirectoryOfThatNameIsReportedAndKept) {
   LoggedErrors errors;
   SaveConfiguration(DefaultOptions(), m_file);
   EXPECT_TRUE(fs::is_directory(m_file));
-  EXPECT_GE(errors.Count(), 1);
+  EXPECT_EQ(errors.Errors(), std::vector<std::string>{"The options were not saved: \"" + m_file +
+                                                      "\" is a folder."});
+}
+
+// A FIFO of that name would hold the start in its open for ever, a device could be read
+// without end: neither is read, and neither is replaced by a file or written.
+TEST_F(ConfigFile, WhatIsNotAFileIsNeitherReadNorReplaced) {
+  for (const NotAFile& thing : NotFiles()) {
+    const fs::path dir = m_dir / thing.what;
+    fs::create_directory(dir);
+    const std::string file = (dir / "config.txt").string();
+    if (!thing.make(file)) {
+      std::fprintf(stderr, "skipped: this system does not let the test make %s\n", thing.what);
+      continue;
+    }
+    const std::string listing = FolderListing(dir.string());
+    const Deadline deadline(10);
+    Configuration config;
+    config.m_distantNb = 1000;
+    EXPECT_FALSE(LoadConfiguration(config, file)) << thing.what;
+    EXPECT_EQ(config.m_distantNb, 1000) << thing.what;
+    LoggedErrors errors;
+    SaveConfiguration(DefaultOptions(), file);
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"The options were not saved: \"" + file +
+                                                        "\" is not a file."})
+        << thing.what;
+    EXPECT_TRUE(thing.isKept(file)) << thing.what;
+    EXPECT_EQ(FolderListing(dir.string()), listing) << thing.what;
+  }
 }
 
 // A folder where no file can be created: the file itself is writable, so it is written in
