@@ -197,6 +197,8 @@ void MainWindow::CreateControls() {
   // Appended text takes the default style, so the example starts neutral.
   m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
   m_editorCtrl->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+  // The window at its smallest leaves the editor little more than its scroll bar.
+  KeepRoomForScrollBars(*m_editorCtrl);
   AppendShownFromStart(*m_editorCtrl, cp1252::FromBytes(kExampleText));
   auto* editorPanelSizer = new wxBoxSizer(wxVERTICAL);
   editorPanelSizer->Add(m_editorCtrl, 1, wxEXPAND);
