@@ -8,5 +8,6 @@ class wxTopLevelWindow;
 // for, and a control squeezed below its minimum makes GTK warn at every layout (an editor
 // shorter than its scroll bar) or is cut off at the window's edge. The frame the window
 // manager draws around the window counts in its size and is known only once the window shows,
-// so the minimum follows every change of size. Call it once, before the window is shown.
+// so the minimum follows every change of size; it keeps the window from shrinking below what
+// the controls need but never makes it grow. Call it once, before the window is shown.
 void KeepMinimumSizeForControls(wxTopLevelWindow& window, const wxSize& minimum);
