@@ -1,11 +1,13 @@
 #include "gui_test.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -30,6 +32,17 @@ wxPoint PositionOnDisplay(const wxWindow& window) {
   int y = 0;
   gdk_window_get_root_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
   return {x, y};
+}
+
+wxSize ResizeOnScreen(wxTopLevelWindow& window, const wxSize& size) {
+  GtkAllocation inside;
+  gtk_widget_get_allocation(window.GetHandle(), &inside);
+  const wxSize frame = window.GetSize() - wxSize(inside.width, inside.height);
+  gtk_window_resize(GTK_WINDOW(window.GetHandle()), std::max(1, size.x - frame.x),
+                    std::max(1, size.y - frame.y));
+  // The window manager answers, then the program lays the window out.
+  YieldFor(std::chrono::milliseconds(300));
+  return window.GetSize();
 }
 
 StandardErrorCapture::StandardErrorCapture()

@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 
+class wxTopLevelWindow;
 class wxWindow;
 
 // Helpers for tests that drive real windows under the test main of this folder.
@@ -21,6 +22,11 @@ void YieldFor(std::chrono::milliseconds duration);
 // Where the display shows a window's top left corner, which is not always where the toolkit
 // believes it is.
 wxPoint PositionOnDisplay(const wxWindow& window);
+
+// Resizes a window as the window manager does when the user drags its border (`size` counts the
+// window manager's frame, as the toolkit's sizes do): GTK keeps the window within the limits the
+// program gave it, and the program lays it out at the size it gets. Returns the size it got.
+wxSize ResizeOnScreen(wxTopLevelWindow& window, const wxSize& size);
 
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.

@@ -16,6 +16,7 @@
 #include "top_list_text_ctrl.h"
 #include "web_addresses.h"
 #include "window_ids.h"
+#include "window_minimum_size.h"
 #include "window_placement.h"
 
 namespace {
@@ -39,7 +40,7 @@ MainWindow::MainWindow(const std::string& title, const wxPoint& position, const 
     : wxFrame(nullptr, wxID_ANY, cp1252::FromBytes(title), position, size, wxDEFAULT_FRAME_STYLE) {
   CreateMenuBar();
   SetIcon(GetProgramIcon("RESSOURCE_ICONE"));
-  SetMinSize(wxSize(765, 300));
+  KeepMinimumSizeForControls(*this, wxSize(765, 300));
   CreateControls();
 
   Parameters parameters;

@@ -19,6 +19,7 @@
 #include "number_field_filter.h"
 #include "original_font_size.h"
 #include "saturated_int.h"
+#include "scroll_bar_room.h"
 #include "text_start.h"
 #include "text_styles.h"
 #include "top_list_text_ctrl.h"
@@ -84,9 +85,10 @@ void MainWindow::CreateControls() {
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
   wxStaticText* forgetListLabel = NewLabel(optionPanel, "Word list to forget : ");
-  // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
   m_forgetListText = new wxTextCtrl(optionPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(152, 36), kLongLineFieldStyle);
+  // A list typed on three lines or more shows the field's vertical scroll bar.
+  KeepRoomForScrollBars(*m_forgetListText);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
   wxStaticBoxSizer* forgetBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));
@@ -195,6 +197,8 @@ void MainWindow::CreateControls() {
   // Appended text takes the default style, so the example starts neutral.
   m_editorCtrl->SetDefaultStyle(WxStyledSurface::ToTextAttr(MakeNeutralStyle()));
   m_editorCtrl->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+  // The window at its smallest leaves the editor little more than its scroll bar.
+  KeepRoomForScrollBars(*m_editorCtrl);
   AppendShownFromStart(*m_editorCtrl, cp1252::FromBytes(kExampleText));
   auto* editorPanelSizer = new wxBoxSizer(wxVERTICAL);
   editorPanelSizer->Add(m_editorCtrl, 1, wxEXPAND);

@@ -10,6 +10,7 @@
 #include "ids.h"
 #include "live_gauge.h"
 #include "text_ctrl_custom.h"
+#include "window_minimum_size.h"
 #include "window_placement.h"
 #include "wx_text_surface.h"
 
@@ -46,7 +47,7 @@ wxEND_EVENT_TABLE()
 FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, "frame") {
   SetIcons(LoadAppIcons());
-  SetMinSize(wxSize(900, 500));
+  KeepMinimumSizeForControls(*this, wxSize(900, 500));
   BuildMenus();
   BuildMainLayout();
   m_mainTextSurface = std::make_unique<WxTextSurface>(*m_mainText);

@@ -6,6 +6,7 @@
 #include "ids.h"
 #include "long_line_field.h"
 #include "option_section_builders.h"
+#include "scroll_bar_room.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -23,6 +24,8 @@ wxTextCtrl* AddListField(const OptionSection& section, int width, int height, in
   auto* field =
       new wxTextCtrl(section.panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, height),
                      wxTE_MULTILINE | extraStyle, wxDefaultValidator, "text");
+  // A list that wraps onto more lines than its field shows brings up the field's scroll bar.
+  KeepRoomForScrollBars(*field);
   section.content->Add(field, proportion, wxEXPAND);
   return field;
 }

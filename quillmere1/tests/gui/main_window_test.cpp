@@ -152,6 +152,28 @@ TEST_F(MainWindowTest, ALongListOfWordsToForgetShowsOnOneLineWithoutAToolkitWarn
   EXPECT_EQ(errors.Text(), "");
 }
 
+// Typed on more lines than the field shows, the list brings up the field's vertical scroll bar.
+TEST_F(MainWindowTest, AListOfWordsToForgetOnManyLinesScrollsWithoutAToolkitWarning) {
+  StandardErrorCapture errors;
+  OpenShownWindow();
+  wxTextCtrl& field = ForgetListField();
+  field.SetFocus();
+  field.SetInsertionPointEnd();
+  wxUIActionSimulator input;
+  input.MouseMove(field.GetScreenRect().GetPosition() + wxPoint(10, 10));
+  for (const char* word : {"alpha", "beta", "gamma", "delta"}) {
+    input.Char(WXK_RETURN);
+    input.Text(word);
+  }
+  ASSERT_TRUE(YieldUntil([&] { return Bytes(field).size() > 30; })) << Bytes(field);
+  YieldFor(std::chrono::milliseconds(300));
+
+  EXPECT_EQ(Bytes(field), "your yours ours them their\nalpha\nbeta\ngamma\ndelta");
+  EXPECT_GT(field.GetNumberOfLines() * field.GetCharHeight(), field.GetClientSize().y)
+      << "the list fits the field: no scroll bar to show";
+  EXPECT_EQ(errors.Text(), "");
+}
+
 TEST_F(MainWindowTest, AnIncompleteFileGivesTheDefaultsAndIsRewritten) {
   std::string file = ParameterFile(5, "alpha beta", 0);
   file.erase(file.find("Percentage"));

@@ -82,6 +82,29 @@ TEST_F(MainWindowTest, OpensWhereItAsksRunsAndClosesWithoutAToolkitWarning) {
   EXPECT_EQ(errors.Text(), "");
 }
 
+// The window manager's frame, which counts in the window's size, is known only once the first
+// window of a process shows: at its smallest that window must still hold every control at its
+// least size, or the editor is squeezed below its scroll bar (and GTK warns at every layout)
+// or the gauge is cut off.
+TEST_F(MainWindowTest, AtItsSmallestAndAroundItTheWindowHoldsItsControlsWithoutAToolkitWarning) {
+  StandardErrorCapture errors;
+  OpenShownWindow();
+  for (const wxSize asked : {wxSize(1, 1), wxSize(765, 300), wxSize(766, 301), wxSize(765, 306),
+                             wxSize(770, 310), wxSize(780, 330), wxSize(765, 600), wxSize(1, 1)}) {
+    const wxSize got = ResizeOnScreen(Window(), asked);
+    const std::string where = std::to_string(asked.x) + " x " + std::to_string(asked.y);
+    EXPECT_GE(got.x, std::max(asked.x, 765)) << where;
+    EXPECT_GE(got.y, std::max(asked.y, 300)) << where;
+    const wxSize inside = Window().GetClientSize();
+    const wxRect gauge = Gauge().GetRect();
+    EXPECT_EQ(gauge.GetBottom(), inside.y - 1) << where;
+    EXPECT_GE(gauge.GetHeight(), 16) << where;
+    EXPECT_GE(Editor().GetSize().y, Editor().GetMinSize().y) << where;
+  }
+  CloseWindow();
+  EXPECT_EQ(errors.Text(), "");
+}
+
 TEST_F(MainWindowTest, TheExampleTextIsSeenFromItsStart) {
   OpenShownWindow();
   EXPECT_EQ(Editor().GetScrollPos(wxVERTICAL), 0);

@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 
 #include "cp1252.h"
+#include "gui_test.h"
 #include "text_ctrl_custom.h"
 #include "window_in_use_fixture.h"
 
@@ -160,6 +161,30 @@ TEST_F(ClicksTest, AnAltClickGreysTheWordAndASecondOneRestoresIt) {
   m_person.ClickText(Editor(), kMaisons + 1, wxMOD_ALT);
   ASSERT_TRUE(YieldUntil([this] { return HiddenWordsCtrl().IsEmpty(); }));
   ExpectMaisonShows([](Rgb colour) { return colour == Close; });
+}
+
+// Words hidden one after another fill the hidden list onto more lines than its field shows,
+// which brings up the field's scroll bar while each click scrolls the panel down to it.
+TEST_F(ClicksTest, AltClicksThatFillTheHiddenListScrollItWithoutAToolkitWarning) {
+  StandardErrorCapture errors;
+  constexpr int kWords = 12;
+  for (int i = 0; i < kWords; ++i) {
+    // The filler words are six letters and a blank each.
+    const long start = kFirstFiller + 7 * i;
+    const std::string word = kText.substr(static_cast<std::size_t>(start), 6);
+    m_person.ClickText(Editor(), start + 1, wxMOD_ALT);
+    ASSERT_TRUE(YieldUntil([&] { return HiddenWordsCtrl().GetValue().EndsWith(word); })) << word;
+    EXPECT_GT(PanelTop(), 0);
+  }
+  YieldFor(std::chrono::milliseconds(300));
+
+  // The list wraps: its last line lies further below its first than the field is high.
+  wxTextCtrl& field = HiddenWordsCtrl();
+  EXPECT_GT(field.PositionToCoords(field.GetLastPosition()).y - field.PositionToCoords(0).y +
+                field.GetCharHeight(),
+            field.GetClientSize().y)
+      << "the list fits the field: no scroll bar to show";
+  EXPECT_EQ(errors.Text(), "");
 }
 
 TEST_F(ClicksTest, AListEditRewritesThePanelFromTheRecordAPlainClickDoesNot) {

@@ -1,5 +1,7 @@
 // What a person sees of the main window: its parts, their sizes and how they share space.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/checkbox.h>
@@ -15,6 +17,7 @@
 
 #include "cp1252.h"
 #include "frame_main_fixture.h"
+#include "gui_test.h"
 #include "ids.h"
 #include "text_ctrl_custom.h"
 #include "ui_texts.h"
@@ -77,6 +80,47 @@ TEST_F(FrameMainTest, AtItsNarrowestTheTopRowShowsEveryTool) {
   // action bar, the one that stretches, must be able to spare.
   const wxToolBar* actions = ToolBar(m_frame, ID_TOOLBAR_ACTIONS);
   EXPECT_GE(actions->GetSize().x - actions->GetBestSize().x, 2);
+}
+
+// Lists long enough to wrap (or to run past their field) show the fields' scroll bars, at the
+// window's smallest size and around it, with the panel scrolled to its end and either panel
+// hidden and shown again.
+TEST_F(FrameMainTest, WithLongListsAtItsSmallestAndAroundItTheWindowRaisesNoToolkitWarning) {
+  CreateFrame();
+  std::string words;
+  std::string phrases;
+  for (int i = 0; i < 40; ++i) {
+    words += "word" + std::to_string(i) + " ";
+    phrases += "a phrase of its own number " + std::to_string(i) + "\n";
+  }
+  for (wxTextCtrl* field :
+       {&SkipWordsCtrl(), &WordsListCtrl(), &WordsPartsListCtrl(), &HiddenWordsCtrl()}) {
+    field->ChangeValue(words);
+  }
+  PhrasesListCtrl().ChangeValue(phrases);
+  StandardErrorCapture errors;
+  ShowFrame();
+  SettingsPanel().Scroll(0, 500);
+
+  for (const wxSize asked : {wxSize(1, 1), wxSize(900, 500), wxSize(901, 501), wxSize(905, 510),
+                             wxSize(950, 600), wxSize(980, 730), wxSize(1, 1)}) {
+    const wxSize got = ResizeOnScreen(*m_frame, asked);
+    const std::string where = std::to_string(asked.x) + " x " + std::to_string(asked.y);
+    EXPECT_GE(got.x, std::max(asked.x, 900)) << where;
+    EXPECT_GE(got.y, std::max(asked.y, 500)) << where;
+    EXPECT_EQ(Gauge().GetRect().GetBottom(), m_frame->GetClientSize().y - 1) << where;
+  }
+  for (const auto& [barId, toolId] :
+       {std::pair{ID_TOOLBAR_SETTINGS, ID_SETTINGS}, std::pair{ID_TOOLBAR_TOP_LIST, ID_TOP_LIST}}) {
+    wxToolBar* bar = ToolBar(m_frame, barId);
+    for (bool pressed : {false, true}) {
+      bar->ToggleTool(toolId, pressed);
+      wxCommandEvent click(wxEVT_TOOL, toolId);
+      bar->GetEventHandler()->ProcessEvent(click);
+      YieldFor(std::chrono::milliseconds(200));
+    }
+  }
+  EXPECT_EQ(errors.Text(), "");
 }
 
 TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
