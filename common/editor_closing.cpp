@@ -10,6 +10,7 @@ void EmptyEditorBeforeClosing(wxTextCtrl& editor) {
   // compare it with the new one: after 20 MB most of a second and over 100 MB of memory, at
   // the very end. The buffer is emptied without reading it.
   GtkTextBuffer* buffer = GtkTextBufferOf(editor);
+  // An empty buffer raises no change signal: the next change, a real one, would be ignored.
   if (gtk_text_buffer_get_char_count(buffer) == 0) {
     return;
   }
