@@ -155,7 +155,7 @@ int RunCloseStep(int argc, char** argv, const std::string& step, const std::stri
   wxApp::SetInstance(new CloseStepApp(step, bytes.str(), openAndProcess));
   const int result = wxEntry(argc, argv);
   if (step == "close") {
-    std::printf("%.2f %.2f", SecondsSince(CloseStepApp::closeRequested),
+    std::printf("%.3f %.3f", SecondsSince(CloseStepApp::closeRequested),
                 SecondsSinceCloseUntilWritten(optionFile));
   }
   return result;

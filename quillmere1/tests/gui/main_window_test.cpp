@@ -227,6 +227,22 @@ TEST_F(MainWindowTest, AskingToCloseSavesTheFieldsAtOnceAndOnlyOnce) {
   EXPECT_FALSE(std::filesystem::exists("Quillmere.txt"));
 }
 
+// The close box after a Process: the painted text is out of the editor by the time the window
+// goes, so that GTK neither finishes laying out a long text nor takes its styles off it.
+TEST_F(MainWindowTest, ClosingAfterAProcessEmptiesTheEditorBeforeTheWindowGoes) {
+  OpenShownWindow();
+  Editor().ChangeValue("The cat saw the cat and the other cat.");
+  PressProcess();
+  const EditorTextCtrl& editor = Editor();
+  wxWeakRef<MainWindow> window(&Window());
+
+  window->Close();
+
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(editor.IsEmpty());
+  ASSERT_TRUE(YieldUntil([&] { return !window; }));
+}
+
 TEST_F(MainWindowTest, TheWindowHasItsTitleMenusIconAndMinimumSize) {
   MainWindow& window = OpenWindow();
 

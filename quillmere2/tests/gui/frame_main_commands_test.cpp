@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include "cp1252.h"
 #include "expect_dialog.h"
@@ -164,6 +165,22 @@ TEST_F(CommandsTest, ClearKeepsTheTextTheTopListAndTheSelectedWord) {
   Process(false);
   EXPECT_EQ(ShownColours(MainText()), firstRun);
   EXPECT_EQ(LastWord(), "");
+}
+
+// The close box after a Process: the painted text is out of the editor by the time the window
+// goes, so that GTK neither finishes laying out a long text nor takes its colours off it.
+TEST_F(CommandsTest, ClosingAfterAProcessEmptiesTheEditorBeforeTheWindowGoes) {
+  OpenWithText(kText);
+  Process(false);
+  const TextCtrlCustom& editor = MainText();
+  wxWeakRef<FrameMain> frame(m_frame);
+  m_frame = nullptr;
+
+  frame->Close();
+
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(editor.IsEmpty());
+  ASSERT_TRUE(YieldUntil([&] { return !frame; }));
 }
 
 }  // namespace
