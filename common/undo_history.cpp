@@ -77,7 +77,6 @@ EditStep UndoHistory::TakeUndo() {
 }
 
 EditStep UndoHistory::TakeRedo() {
-  m_lastOpen = false;
   if (m_redo.empty()) {
     return {};
   }

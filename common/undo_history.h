@@ -37,6 +37,7 @@ class UndoHistory {
 
   std::vector<EditStep> m_undo;
   std::vector<EditStep> m_redo;
-  // The last step ends with a run that may still grow; any undo or redo closes it.
+  // The last step ends with a run that may still grow; an undo closes it (and a redo can
+  // only follow an undo).
   bool m_lastOpen = false;
 };
