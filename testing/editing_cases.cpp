@@ -214,33 +214,6 @@ void EditingTest::TearDown() {
   }
 }
 
-// The texts the program sets are no edits of the writer's: CTRL+Z never brings back what was
-// there before them.
-TEST_P(EditingTest, TheProgramsOwnTextsStartAFreshHistory) {
-  Hands hands;
-  const std::string example = Text(Editor());
-  ASSERT_FALSE(example.empty());
-  EXPECT_FALSE(Editor().CanUndo());
-  hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
-  EXPECT_EQ(Text(Editor()), example);
-
-  SetEditorText(Editor(), "word word word other text");
-  Window().Process();
-  const std::string list = Text(Window().TopList());
-  ASSERT_FALSE(list.empty());
-  // The writer types in the list and erases what was typed, which leaves the same list.
-  Window().TopList().SetFocus();
-  Window().TopList().SetInsertionPointEnd();
-  hands.Type(Window().TopList(), "x");
-  hands.Keys(Window().TopList(), WXK_BACK);
-  ASSERT_TRUE(YieldUntil([&] { return Text(Window().TopList()) == list; }));
-  ASSERT_TRUE(Window().TopList().CanUndo());
-  Window().Process();
-  EXPECT_EQ(Text(Window().TopList()), list);
-  EXPECT_FALSE(Window().TopList().CanUndo());
-  EXPECT_FALSE(Window().TopList().CanRedo());
-}
-
 TEST_P(EditingTest, TheKeyboardFocusStartsInTheEditor) {
   EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &Editor(); }));
 }
@@ -308,6 +281,56 @@ TEST_P(EditingTest, TheKeysUndoAndRedoTyping) {
   Editor().ChangeValue("new");
   EXPECT_FALSE(Editor().CanUndo());
   EXPECT_FALSE(Editor().CanRedo());
+}
+
+// The texts the program puts in are no edits of the writer's, and CTRL+Z never brings back
+// what was there before them: the example text, the top list, and whatever way the program
+// sets, adds or removes a text in the editor, also when it sets the text already shown.
+TEST_P(EditingTest, TheProgramsOwnTextsStartAFreshHistory) {
+  Hands hands;
+  const std::string example = Text(Editor());
+  ASSERT_FALSE(example.empty());
+  EXPECT_FALSE(Editor().CanUndo());
+  hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+  EXPECT_EQ(Text(Editor()), example);
+
+  const struct {
+    const char* name;
+    std::function<void(wxTextCtrl&)> put;
+    const char* after;
+  } ways[] = {
+      {"set as shown", [](wxTextCtrl& editor) { editor.ChangeValue("one two"); }, "one two"},
+      {"appended", [](wxTextCtrl& editor) { editor.AppendText(" three"); }, "one two three"},
+      {"removed", [](wxTextCtrl& editor) { editor.Remove(0, 4); }, "two"},
+  };
+  for (const auto& way : ways) {
+    SetEditorText(Editor(), "one two");
+    Editor().SetInsertionPointEnd();
+    // The writer types and erases it, which leaves the text as the program set it.
+    hands.Type(Editor(), "x");
+    hands.Keys(Editor(), WXK_BACK);
+    ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == "one two"; }));
+    ASSERT_TRUE(Editor().CanUndo());
+    way.put(Editor());
+    EXPECT_EQ(Text(Editor()), way.after) << way.name;
+    EXPECT_FALSE(Editor().CanUndo()) << way.name;
+    EXPECT_FALSE(Editor().CanRedo()) << way.name;
+  }
+
+  SetEditorText(Editor(), "word word word other text");
+  Window().Process();
+  const std::string list = Text(Window().TopList());
+  ASSERT_FALSE(list.empty());
+  Window().TopList().SetFocus();
+  Window().TopList().SetInsertionPointEnd();
+  hands.Type(Window().TopList(), "x");
+  hands.Keys(Window().TopList(), WXK_BACK);
+  ASSERT_TRUE(YieldUntil([&] { return Text(Window().TopList()) == list; }));
+  ASSERT_TRUE(Window().TopList().CanUndo());
+  Window().Process();
+  EXPECT_EQ(Text(Window().TopList()), list);
+  EXPECT_FALSE(Window().TopList().CanUndo());
+  EXPECT_FALSE(Window().TopList().CanRedo());
 }
 
 // Painting is the program's, not an edit: undoing a paste takes back the pasted text alone,
