@@ -61,7 +61,10 @@ class Hands {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     const int code = SpareKeyCode(display);
-    ASSERT_NE(code, 0);
+    if (code == 0) {
+      XCloseDisplay(display);
+      FAIL() << "the display has no spare key code";
+    }
     // Latin-1 key symbols are their code points; the others are code points in their own range.
     const KeySym symbol =
         letter.GetValue() < 0x100 ? letter.GetValue() : 0x01000000 | letter.GetValue();
