@@ -76,6 +76,11 @@ void EditTextCtrl::Redo() {
   }
 }
 
+void EditTextCtrl::DoSetValue(const wxString& value, int flags) {
+  m_edits->ForgetHistory();
+  wxTextCtrl::DoSetValue(value, flags);
+}
+
 void EditTextCtrl::MoveCaret(long position) {
   if (position < 0) {
     return;

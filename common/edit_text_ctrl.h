@@ -21,6 +21,11 @@ class EditTextCtrl : public wxTextCtrl {
   void Undo() override;
   void Redo() override;
 
+ protected:
+  // A text the program sets starts a fresh history, also when it equals the text shown,
+  // which the toolkit then leaves alone.
+  void DoSetValue(const wxString& value, int flags) override;
+
  private:
   void MoveCaret(long position);
   void OnEditKey(wxKeyEvent& event);

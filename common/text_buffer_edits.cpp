@@ -28,8 +28,7 @@ void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* location, gchar* text, gin
     EditsOf(edits).ForgetHistory();
     return;
   }
-  EditsOf(edits).Record({true, gtk_text_iter_get_offset(location),
-                         static_cast<int>(g_utf8_strlen(text, length)), inserted});
+  EditsOf(edits).Record({true, gtk_text_iter_get_offset(location), inserted});
 }
 
 // Runs before the buffer deletes, while the text is still there to keep.
@@ -39,8 +38,7 @@ void OnDeleteRange(GtkTextBuffer* buffer, GtkTextIter* start, GtkTextIter* end, 
     return;
   }
   gchar* text = gtk_text_buffer_get_text(buffer, start, end, TRUE);
-  const int from = gtk_text_iter_get_offset(start);
-  EditsOf(edits).Record({false, from, gtk_text_iter_get_offset(end) - from, text});
+  EditsOf(edits).Record({false, gtk_text_iter_get_offset(start), text});
   g_free(text);
 }
 
@@ -74,39 +72,22 @@ void TextBufferEdits::ForgetHistory() {
   m_step.clear();
 }
 
-long TextBufferEdits::Undo() {
-  const EditStep step = m_history.TakeUndo();
-  if (step.empty()) {
-    return -1;
-  }
-  long caret = 0;
-  m_replaying = true;
-  for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
-    if (edit->inserted) {
-      Delete(edit->position, edit->length);
-      caret = edit->position;
-    } else {
-      Insert(edit->position, edit->text);
-      caret = edit->position + edit->length;
-    }
-  }
-  m_replaying = false;
-  return caret;
-}
+long TextBufferEdits::Undo() { return Make(m_history.TakeUndo()); }
 
-long TextBufferEdits::Redo() {
-  const EditStep step = m_history.TakeRedo();
-  if (step.empty()) {
+long TextBufferEdits::Redo() { return Make(m_history.TakeRedo()); }
+
+long TextBufferEdits::Make(const EditStep& edits) {
+  if (edits.empty()) {
     return -1;
   }
   long caret = 0;
   m_replaying = true;
-  for (const TextEdit& edit : step) {
+  for (const TextEdit& edit : edits) {
     if (edit.inserted) {
       Insert(edit.position, edit.text);
-      caret = edit.position + edit.length;
+      caret = edit.position + edit.Length();
     } else {
-      Delete(edit.position, edit.length);
+      Delete(edit.position, edit.Length());
       caret = edit.position;
     }
   }

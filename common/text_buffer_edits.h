@@ -37,6 +37,8 @@ class TextBufferEdits {
   void ForgetHistory();
 
  private:
+  // Makes the edits of an undo or a redo and returns where the caret belongs after them.
+  long Make(const EditStep& edits);
   void Insert(int position, const std::string& text);
   void Delete(int position, int length);
 

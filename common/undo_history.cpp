@@ -1,48 +1,55 @@
 #include "undo_history.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
 
-bool IsOneCharacter(const EditStep& step) {
-  return step.size() == 1 && step.front().length == 1 && step.front().text != "\n";
+bool IsOneCharacter(const TextEdit& edit) { return edit.Length() == 1 && edit.text != "\n"; }
+
+// A key that types, Backspace or Delete: one character, or one character typed over a
+// selection, which GTK deletes first in the same user action.
+bool IsOneKey(const EditStep& step) {
+  if (step.size() == 1) {
+    return IsOneCharacter(step.front());
+  }
+  return step.size() == 2 && !step.front().inserted && step.back().inserted &&
+         step.back().position == step.front().position && IsOneCharacter(step.back());
 }
 
-// Moves the last step of one stack onto the other and gives it.
-EditStep MoveLast(std::vector<EditStep>& from, std::vector<EditStep>& to) {
-  if (from.empty()) {
-    return {};
-  }
-  to.push_back(std::move(from.back()));
-  from.pop_back();
-  return to.back();
+TextEdit Inverse(TextEdit edit) {
+  edit.inserted = !edit.inserted;
+  return edit;
 }
 
 }  // namespace
+
+int TextEdit::Length() const {
+  // Every UTF-8 character has one byte that is not a continuation byte (10xxxxxx).
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
 
 void UndoHistory::Add(EditStep step) {
   if (step.empty()) {
     return;
   }
   m_redo.clear();
-  if (m_lastOpen && IsOneCharacter(step) && Merge(step)) {
+  if (m_lastOpen && step.size() == 1 && IsOneCharacter(step.front()) && Merge(step.front())) {
     return;
   }
-  m_lastOpen = IsOneCharacter(step);
+  m_lastOpen = IsOneKey(step);
   m_undo.push_back(std::move(step));
 }
 
-bool UndoHistory::Merge(const EditStep& step) {
-  EditStep& last = m_undo.back();
-  if (last.size() != 1) {
-    return false;
-  }
-  TextEdit& run = last.front();
-  const TextEdit& edit = step.front();
+bool UndoHistory::Merge(const TextEdit& edit) {
+  TextEdit& run = m_undo.back().back();
   if (run.inserted != edit.inserted) {
     return false;
   }
-  if (edit.inserted && edit.position == run.position + run.length) {
+  if (edit.inserted && edit.position == run.position + run.Length()) {
     run.text += edit.text;  // typing on
   } else if (!edit.inserted && edit.position + 1 == run.position) {
     run.text = edit.text + run.text;  // Backspace
@@ -52,18 +59,30 @@ bool UndoHistory::Merge(const EditStep& step) {
   } else {
     return false;
   }
-  run.length += 1;
   return true;
 }
 
+// A step is taken back from its last edit to its first, each edit inverted: every edit's
+// position holds in the text as the edits before it left it.
 EditStep UndoHistory::TakeUndo() {
   m_lastOpen = false;
-  return MoveLast(m_undo, m_redo);
+  if (m_undo.empty()) {
+    return {};
+  }
+  m_redo.push_back(std::move(m_undo.back()));
+  m_undo.pop_back();
+  EditStep edits;
+  std::transform(m_redo.back().rbegin(), m_redo.back().rend(), std::back_inserter(edits), Inverse);
+  return edits;
 }
 
 EditStep UndoHistory::TakeRedo() {
-  m_lastOpen = false;
-  return MoveLast(m_redo, m_undo);
+  if (m_redo.empty()) {
+    return {};
+  }
+  m_undo.push_back(std::move(m_redo.back()));
+  m_redo.pop_back();
+  return m_undo.back();
 }
 
 void UndoHistory::Clear() {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -52,6 +54,33 @@ class Hands {
     m_input.Text(text);
     YieldFor(100ms);
   }
+  // A letter that a US keyboard lacks, from a key that a writer's keyboard has for it: a
+  // spare key code of the display gives it for the time of the key press.
+  void TypeLetter(wxWindow& over, wxUniChar letter) {
+    PointAt(over.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const int code = SpareKeyCode(display);
+    if (code == 0) {
+      XCloseDisplay(display);
+      FAIL() << "the display has no spare key code";
+    }
+    // Latin-1 key symbols are their code points; the others are code points in their own range.
+    const KeySym symbol =
+        letter.GetValue() < 0x100 ? letter.GetValue() : 0x01000000 | letter.GetValue();
+    KeySym symbols[] = {symbol, symbol};
+    XChangeKeyboardMapping(display, code, 2, symbols, 1);
+    XSync(display, False);
+    YieldFor(100ms);
+    XTestFakeKeyEvent(display, static_cast<unsigned>(code), True, CurrentTime);
+    XTestFakeKeyEvent(display, static_cast<unsigned>(code), False, CurrentTime);
+    XSync(display, False);
+    YieldFor(100ms);
+    KeySym none[] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(display, code, 2, none, 1);
+    XCloseDisplay(display);
+    YieldFor(50ms);
+  }
   void Click(const wxPoint& screenPoint, int button = wxMOUSE_BTN_LEFT) {
     WaitOutDoubleClick();
     PointAt(screenPoint);
@@ -81,11 +110,29 @@ class Hands {
     for (int step = 1; step <= 5; ++step) {
       PointAt(from + (to - from) * step / 5);
     }
+    // A dragged text drops where the hand last moved over: it rests on the target first.
+    PointAt(to);
     m_input.MouseUp();
     Clicked();
   }
 
  private:
+  static int SpareKeyCode(Display* display) {
+    int low = 0;
+    int high = 0;
+    XDisplayKeycodes(display, &low, &high);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &perCode);
+    int spare = 0;
+    for (int code = high; code >= low && spare == 0; --code) {
+      const KeySym* symbols = map + (code - low) * perCode;
+      if (std::all_of(symbols, symbols + perCode, [](KeySym s) { return s == NoSymbol; })) {
+        spare = code;
+      }
+    }
+    XFree(map);
+    return spare;
+  }
   void PointAt(const wxPoint& screenPoint) {
     m_input.MouseMove(screenPoint);
     YieldFor(50ms);
@@ -239,6 +286,56 @@ TEST_P(EditingTest, TheKeysUndoAndRedoTyping) {
   EXPECT_FALSE(Editor().CanRedo());
 }
 
+// The texts the program puts in are no edits of the writer's, and CTRL+Z never brings back
+// what was there before them: the example text, the top list, and whatever way the program
+// sets, adds or removes a text in the editor, also when it sets the text already shown.
+TEST_P(EditingTest, TheProgramsOwnTextsStartAFreshHistory) {
+  Hands hands;
+  const std::string example = Text(Editor());
+  ASSERT_FALSE(example.empty());
+  EXPECT_FALSE(Editor().CanUndo());
+  hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+  EXPECT_EQ(Text(Editor()), example);
+
+  const struct {
+    const char* name;
+    std::function<void(wxTextCtrl&)> put;
+    const char* after;
+  } ways[] = {
+      {"set as shown", [](wxTextCtrl& editor) { editor.ChangeValue("one two"); }, "one two"},
+      {"appended", [](wxTextCtrl& editor) { editor.AppendText(" three"); }, "one two three"},
+      {"removed", [](wxTextCtrl& editor) { editor.Remove(0, 4); }, "two"},
+  };
+  for (const auto& way : ways) {
+    SetEditorText(Editor(), "one two");
+    Editor().SetInsertionPointEnd();
+    // The writer types and erases it, which leaves the text as the program set it.
+    hands.Type(Editor(), "x");
+    hands.Keys(Editor(), WXK_BACK);
+    ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == "one two"; }));
+    ASSERT_TRUE(Editor().CanUndo());
+    way.put(Editor());
+    EXPECT_EQ(Text(Editor()), way.after) << way.name;
+    EXPECT_FALSE(Editor().CanUndo()) << way.name;
+    EXPECT_FALSE(Editor().CanRedo()) << way.name;
+  }
+
+  SetEditorText(Editor(), "word word word other text");
+  Window().Process();
+  const std::string list = Text(Window().TopList());
+  ASSERT_FALSE(list.empty());
+  Window().TopList().SetFocus();
+  Window().TopList().SetInsertionPointEnd();
+  hands.Type(Window().TopList(), "x");
+  hands.Keys(Window().TopList(), WXK_BACK);
+  ASSERT_TRUE(YieldUntil([&] { return Text(Window().TopList()) == list; }));
+  ASSERT_TRUE(Window().TopList().CanUndo());
+  Window().Process();
+  EXPECT_EQ(Text(Window().TopList()), list);
+  EXPECT_FALSE(Window().TopList().CanUndo());
+  EXPECT_FALSE(Window().TopList().CanRedo());
+}
+
 // Painting is the program's, not an edit: undoing a paste takes back the pasted text alone,
 // and every other position keeps what the analysis and the click painted.
 TEST_P(EditingTest, UndoTakesBackAPasteAndLeavesThePaintingElsewhere) {
@@ -287,18 +384,24 @@ TEST_P(EditingTest, DeleteAndSelectAllActAndEnableAsTheStandardCommands) {
 
 TEST_P(EditingTest, EveryLineEndComesInAsOneLineFeed) {
   Hands hands;
-  const std::string offered = "one\r\ntwo\rthree\n\r\nfour";
-  const std::string kept = "one\ntwo\nthree\n\nfour";
+  const struct {
+    const char* offered;
+    const char* kept;
+  } cases[] = {
+      {"one\r\ntwo\rthree\n\r\nfour", "one\ntwo\nthree\n\nfour"},
+      {"last line\r", "last line\n"},  // the only CR is the last byte
+  };
+  for (const auto& c : cases) {
+    SetEditorText(Editor(), "");
+    OfferText(c.offered);
+    hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.kept; })) << Text(Editor());
 
-  SetEditorText(Editor(), "");
-  OfferText(offered);
-  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
-  EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == kept; })) << Text(Editor());
-
-  SetEditorText(Editor(), "");
-  OfferText(offered, true);
-  hands.Click(Editor().ClientToScreen(wxPoint(20, 10)), wxMOUSE_BTN_MIDDLE);
-  EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == kept; })) << Text(Editor());
+    SetEditorText(Editor(), "");
+    OfferText(c.offered, true);
+    hands.Click(Editor().ClientToScreen(wxPoint(20, 10)), wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.kept; })) << Text(Editor());
+  }
 }
 
 // The whole of two novels, as a writer pastes them from a file with either line end.
@@ -371,5 +474,57 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
     }
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
         << c.before << " + " << c.offered << " shows " << Text(field);
+  }
+}
+
+// One CTRL+Z takes back the whole of what the writer did, and CTRL+Y makes it again.
+TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
+  Hands hands;
+  const struct {
+    const char* name;
+    const char* before;
+    std::function<void(wxTextCtrl&)> act;
+    const char* after;
+  } cases[] = {
+      {"typing over a double-clicked word", "the old barn",
+       [&](wxTextCtrl& editor) {
+         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         hands.Type(editor, "house");
+       },
+       "the house barn"},
+      {"pasting over a double-clicked word", "the old barn",
+       [&](wxTextCtrl& editor) {
+         OfferText("red");
+         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         hands.Keys(editor, 'V', wxMOD_CONTROL);
+       },
+       "the red barn"},
+      {"dragging a double-clicked word elsewhere", "one two three four",
+       [&](wxTextCtrl& editor) {
+         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         hands.Drag(PointIn(editor, 5, 0.5), PointIn(editor, 14, 0.1));
+       },
+       "one  three twofour"},
+      {"typing accented letters", "caf",
+       [&](wxTextCtrl& editor) {
+         editor.SetInsertionPointEnd();
+         hands.TypeLetter(editor, wxUniChar(0xE9));  // é
+         hands.Type(editor, " ");
+         hands.TypeLetter(editor, wxUniChar(0x153));  // œ
+       },
+       "caf\xE9 \x9C"},
+  };
+  for (const auto& c : cases) {
+    SetEditorText(Editor(), c.before);
+    c.act(Editor());
+    ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == c.after; }))
+        << c.name << " shows \"" << Text(Editor()) << "\"";
+    hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.before; }))
+        << c.name << ", undone, shows \"" << Text(Editor()) << "\"";
+    EXPECT_FALSE(Editor().CanUndo()) << c.name;
+    hands.Keys(Editor(), 'Y', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.after; }))
+        << c.name << ", redone, shows \"" << Text(Editor()) << "\"";
   }
 }

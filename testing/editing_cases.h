@@ -16,6 +16,8 @@ class EditingWindow {
   virtual ~EditingWindow() = default;
 
   virtual wxTextCtrl& Editor() = 0;
+  // The list of the most used words that the analysis fills (the first column of several).
+  virtual wxTextCtrl& TopList() = 0;
   // A number field that takes two characters.
   virtual wxTextCtrl& TwoCharacterField() = 0;
   // The word that the clicks marked last.

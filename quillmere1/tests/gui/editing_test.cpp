@@ -13,6 +13,7 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
   ~FirstEditionWindow() override { CloseWindow(); }
 
   wxTextCtrl& Editor() override { return MainWindowTest::Editor(); }
+  wxTextCtrl& TopList() override { return Column(0); }
   wxTextCtrl& TwoCharacterField() override { return MinLettersField(); }
   std::string MarkedWord() override { return MainWindowTest::MarkedWord(); }
 

@@ -19,6 +19,7 @@ class SecondEditionWindow : public EditingWindow, private WindowInUseTest {
   ~SecondEditionWindow() override { TearDown(); }
 
   wxTextCtrl& Editor() override { return MainText(); }
+  wxTextCtrl& TopList() override { return WindowInUseTest::TopList(); }
   wxTextCtrl& TwoCharacterField() override { return SkipNbLettersMinCtrl(); }
   std::string MarkedWord() override { return LastWord(); }
 
