@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, starting and testing need, when missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev
+packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgtest-dev
           xvfb xauth openbox xdotool imagemagick clang clang-format libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
