@@ -84,28 +84,6 @@ class Hands {
     m_input.MouseUp();
     Clicked();
   }
-  // A drag of a selected text that the toolkit carries to another control: it starts the
-  // carrying once the pointer has left the press a little, and finds the target as the
-  // pointer moves over it.
-  void DragAndDrop(const wxPoint& from, const wxPoint& to) {
-    WaitOutDoubleClick();
-    PointAt(from);
-    m_input.MouseDown();
-    YieldFor(100ms);
-    for (int step = 1; step <= 4; ++step) {
-      PointAt(from + wxPoint(0, 5 * step));
-    }
-    YieldFor(200ms);
-    for (int step = 1; step <= 10; ++step) {
-      PointAt(from + (to - from) * step / 10);
-    }
-    for (int step = 1; step <= 4; ++step) {
-      PointAt(to + wxPoint(step % 2, 0));
-      YieldFor(150ms);
-    }
-    m_input.MouseUp();
-    Clicked();
-  }
 
  private:
   void PointAt(const wxPoint& screenPoint) {
@@ -407,7 +385,7 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
         hands.Click(fieldMiddle, wxMOUSE_BTN_MIDDLE);
         break;
       case kDroppedFromTheEditor:
-        hands.DragAndDrop(PointIn(Editor(), 0, 0.5), fieldMiddle);
+        hands.Drag(PointIn(Editor(), 0, 0.5), fieldMiddle);
         break;
     }
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
