@@ -433,11 +433,12 @@ TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
   }
 }
 
-// Whatever way a number comes into a two-character field, the part that fits goes in.
-TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
+// Whatever way a text comes into a two-character field, the part of its first line that fits
+// goes in: a one-line field takes no line break.
+TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
   wxTextCtrl& field = Window().TwoCharacterField();
   Hands hands;
-  enum Way { kTyped, kPasted, kMiddleClickPasted };
+  enum Way { kTyped, kPasted, kMiddleClickPasted, kDroppedFromTheEditor };
   const struct {
     const char* before;
     bool selectAll;
@@ -450,8 +451,22 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
       {"3", false, kPasted, "123456", "31"},
       {"34", true, kPasted, "123456", "12"},
       {"", false, kMiddleClickPasted, "98765", "98"},
+      {"", false, kPasted, "1\r\n34", "1"},
+      {"", false, kPasted, "1\n34", "1"},
+      {"5", false, kPasted, "\r\n34", "5"},
+      {"56", true, kPasted, "\n34", ""},
+      {"", false, kMiddleClickPasted, "7\r\n89", "7"},
+      {"", false, kMiddleClickPasted, "7\n89", "7"},
+      {"", false, kDroppedFromTheEditor, "4\n56", "4"},
   };
   for (const auto& c : cases) {
+    if (c.way == kDroppedFromTheEditor && !GetParam().numberFieldsTakeDrops) {
+      continue;
+    }
+    if (c.way == kDroppedFromTheEditor) {
+      SetEditorText(Editor(), c.offered);
+      Editor().SelectAll();
+    }
     field.ChangeValue(c.before);
     field.SetFocus();
     YieldFor(100ms);
@@ -459,6 +474,7 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
     if (c.selectAll) {
       field.SelectAll();
     }
+    const wxPoint fieldMiddle = field.GetScreenRect().GetPosition() + field.GetSize() / 2;
     switch (c.way) {
       case kTyped:
         hands.Type(field, c.offered);
@@ -469,11 +485,15 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATooLongTextThatFits) {
         break;
       case kMiddleClickPasted:
         OfferText(c.offered, true);
-        hands.Click(field.GetScreenRect().GetPosition() + field.GetSize() / 2, wxMOUSE_BTN_MIDDLE);
+        hands.Click(fieldMiddle, wxMOUSE_BTN_MIDDLE);
+        break;
+      case kDroppedFromTheEditor:
+        hands.Drag(PointIn(Editor(), 0, 0.5), fieldMiddle);
         break;
     }
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
-        << c.before << " + " << c.offered << " shows " << Text(field);
+        << testing::PrintToString(c.before) << " + " << testing::PrintToString(c.offered)
+        << " shows " << testing::PrintToString(Text(field));
   }
 }
 

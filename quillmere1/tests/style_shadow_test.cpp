@@ -251,6 +251,44 @@ TEST(StyleShadow, ReportedEditKeepsPaintInPlaceAndReadsOnlyTheInsertedText) {
   EXPECT_EQ(buffered.ShownStyles()[9], kEarlierStyle);
 }
 
+// Edits that touch a waiting paint at its very ends, before or after it: the paint moves with
+// its text, and the control gets it on that text only. Text typed right after the paint is
+// handed over again with its own style; text typed before it is left alone.
+TEST(StyleShadow, WaitingPaintMovesWithItsTextAtAnEditTouchingItsEnds) {
+  const TextStyle red{{255, 0, 0}, {255, 255, 255}, 8, false, false, false};
+  const struct {
+    std::size_t from;
+    std::size_t removed;
+    const char* inserted;
+    const char* text;
+    int paintFrom;
+    int paintTo;
+    int runs;
+  } edits[] = {
+      {4, 0, "xy", "one xytwo three", 6, 9, 1},       // typed where the paint starts
+      {7, 0, "xy", "one twoxy three", 4, 7, 2},       // typed where it ends
+      {2, 2, "xyz", "onxyztwo three", 5, 8, 1},       // replaced up to its start
+      {1, 3, "", "otwo three", 1, 4, 1},              // deleted up to its start
+      {7, 2, "xyz", "one twoxyzhree", 4, 7, 1},       // replaced from its end
+      {0, 0, "new ", "new one two three", 8, 11, 1},  // typed at the start of the text
+  };
+  for (const auto& edit : edits) {
+    ControlInMemory buffered("one two three", kEarlierStyle);
+    ASSERT_EQ(buffered.GetText(), "one two three");
+    buffered.Show(false);
+    buffered.SetStyle(4, 7, red);
+    buffered.Edit(edit.from, edit.removed, edit.inserted, MakeNeutralStyle(), true);
+    buffered.Show(true);
+    ASSERT_EQ(buffered.GetText(), edit.text);
+    EXPECT_EQ(buffered.RunsPainted(), edit.runs) << edit.text;
+    for (int i = 0; i < static_cast<int>(buffered.GetText().size()); ++i) {
+      EXPECT_EQ(buffered.ShownStyles()[i] == red, i >= edit.paintFrom && i < edit.paintTo)
+          << edit.text << " at " << i;
+      EXPECT_EQ(buffered.ShownStyles()[i], buffered.GetStyle(i)) << edit.text << " at " << i;
+    }
+  }
+}
+
 TEST(StyleShadow, RunsDoNotPileUpStylesFromRunToRun) {
   std::mt19937 random(7);
   ControlInMemory buffered(RandomText(random, 400), kEarlierStyle);

@@ -77,6 +77,64 @@ class EditorWindow : public ::testing::Test {
     return tagged;
   }
 
+  // GTK's own tags at a position, from the lowest priority up.
+  std::vector<GtkTextTag*> TagsAt(int position) {
+    GtkTextIter at;
+    gtk_text_buffer_get_iter_at_offset(GtkTextBufferOf(*m_control), &at, position);
+    GSList* tags = gtk_text_iter_get_tags(&at);
+    std::vector<GtkTextTag*> result;
+    for (GSList* tag = tags; tag != nullptr; tag = tag->next) {
+      result.push_back(GTK_TEXT_TAG(tag->data));
+    }
+    g_slist_free(tags);
+    return result;
+  }
+
+  // The tag of lowest priority in the control's table.
+  GtkTextTag* LowestTag() {
+    GtkTextTag* lowest = nullptr;
+    gtk_text_tag_table_foreach(
+        gtk_text_buffer_get_tag_table(GtkTextBufferOf(*m_control)),
+        [](GtkTextTag* tag, gpointer found) {
+          if (gtk_text_tag_get_priority(tag) == 0) {
+            *static_cast<GtkTextTag**>(found) = tag;
+          }
+        },
+        &lowest);
+    return lowest;
+  }
+
+  // The text and background colours a tag gives.
+  static std::pair<RgbColour, RgbColour> TagColours(GtkTextTag* tag) {
+    GdkRGBA* text = nullptr;
+    GdkRGBA* background = nullptr;
+    g_object_get(tag, "foreground-rgba", &text, "background-rgba", &background, nullptr);
+    auto rgb = [](const GdkRGBA* colour) {
+      auto channel = [](double value) {
+        return static_cast<std::uint8_t>(std::lround(value * 255));
+      };
+      return RgbColour{channel(colour->red), channel(colour->green), channel(colour->blue)};
+    };
+    const std::pair colours{rgb(text), rgb(background)};
+    gdk_rgba_free(text);
+    gdk_rgba_free(background);
+    return colours;
+  }
+
+  // The style of the last paint of the whole text lies under every position as the tag of
+  // lowest priority, with at most one tag above it.
+  void ExpectBaseUnderAllTheText(const TextStyle& base, const std::string& when) {
+    GtkTextTag* lowest = LowestTag();
+    ASSERT_NE(lowest, nullptr) << when;
+    EXPECT_EQ(TagColours(lowest), std::pair(base.textColour, base.background)) << when;
+    for (int i = 0; i < m_control->GetLastPosition(); ++i) {
+      const std::vector<GtkTextTag*> tags = TagsAt(i);
+      ASSERT_FALSE(tags.empty()) << when << " at " << i;
+      ASSERT_EQ(tags.front(), lowest) << when << " at " << i;
+      ASSERT_LE(tags.size(), 2u) << when << " at " << i;
+    }
+  }
+
   int TagCount() {
     return gtk_text_tag_table_get_size(gtk_text_buffer_get_tag_table(GtkTextBufferOf(*m_control)));
   }
@@ -297,6 +355,57 @@ TEST_F(EditorWindow, ControlShowsTheCopyAsRunsPaintEveryWordAndBack) {
   AnalyseText(reference, usual, m_gauge, columns);
   for (int i = 0; i < m_control->GetLastPosition(); ++i) {
     ASSERT_EQ(ShownStyle(i), reference.Styles()[i]) << "the plain painting at " << i;
+  }
+}
+
+// The neutral style stays under all the text as GTK's tag of lowest priority, also when the
+// words cover all of it for a while, and when another style takes its place; wx reads only
+// the look, which the tags above hide.
+TEST_F(EditorWindow, TheWholeTextStyleStaysUnderAllTheTextAsTheLowestTag) {
+  const std::vector<TextStyle> styles = EveryKindOfStyle();
+  const TextStyle neutral = styles[0];
+  const int length = static_cast<int>(m_surface->GetText().size());
+  auto paintWholeText = [&](const TextStyle& style) {
+    m_surface->SetStyle(0, length, style);
+    wxTheApp->ProcessPendingEvents();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    TextStyle base;
+  } steps[] = {
+      {"the neutral style with words over it",
+       [&] {
+         m_surface->SetStyle(0, length, neutral);
+         m_surface->SetStyle(0, 5, styles[1]);
+         wxTheApp->ProcessPendingEvents();
+       },
+       neutral},
+      {"words over all of it",
+       [&] {
+         m_surface->SetStyle(0, length, neutral);
+         m_surface->SetStyle(0, 10, styles[1]);
+         m_surface->SetStyle(10, length, styles[2]);
+         wxTheApp->ProcessPendingEvents();
+       },
+       neutral},
+      {"a word in a new style", [&] { m_surface->SetStyle(3, 5, styles[3]); }, neutral},
+      {"a word back to the neutral style", [&] { m_surface->SetStyle(20, 25, neutral); }, neutral},
+      {"another style over the whole text", [&] { paintWholeText(styles[4]); }, styles[4]},
+      {"a word in the old neutral style", [&] { m_surface->SetStyle(6, 11, neutral); }, styles[4]},
+      {"the neutral style again", [&] { paintWholeText(neutral); }, neutral},
+      {"words in new styles",
+       [&] {
+         for (int i = 5; i < 9; ++i) {
+           m_surface->SetStyle(4 * i, 4 * i + 3, styles[i]);
+         }
+       },
+       neutral},
+  };
+  for (const auto& step : steps) {
+    step.action();
+    ExpectControlShowsTheCopy(step.what);
+    ExpectBaseUnderAllTheText(step.base, step.what);
   }
 }
 

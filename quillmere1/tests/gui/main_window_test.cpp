@@ -12,6 +12,8 @@
 #include "example_text.h"
 #include "main_window_fixture.h"
 #include "shown_style.h"
+#include "stand_in_browser.h"
+#include "web_addresses.h"
 #include "window_ids.h"
 
 namespace {
@@ -335,15 +337,23 @@ TEST_F(MainWindowTest, TypingIsLimitedInTheNumberFieldsOnly) {
   }
 }
 
-TEST_F(MainWindowTest, DonateOpensNoBoxWhenNoBrowserCanBeStarted) {
+TEST_F(MainWindowTest, DonateOpensTheDonationPageAndNoBoxWhenNoBrowserCanBeStarted) {
   OpenWindow();
+  StandInBrowser browser;
   auto* log = new RecordingLog;
   wxLog* previous = wxLog::SetActiveTarget(log);
+  const auto donate = [this] {
+    wxCommandEvent event(wxEVT_MENU, ID_DONATE);
+    Window().GetEventHandler()->ProcessEvent(event);
+    wxLog::FlushActive();
+  };
 
-  wxCommandEvent donate(wxEVT_MENU, ID_DONATE);
-  Window().GetEventHandler()->ProcessEvent(donate);
-  wxLog::FlushActive();
+  donate();
+  EXPECT_TRUE(YieldUntil([&] { return browser.OpenedAddress() == kDonationPageAddress; }))
+      << browser.OpenedAddress();
 
+  browser.Remove();
+  donate();
   EXPECT_TRUE(log->messages.empty()) << log->messages.front();
   delete wxLog::SetActiveTarget(previous);
 }

@@ -1,7 +1,4 @@
 // The section help boxes, the help page and the About dialog.
-#include <cstdlib>
-#include <filesystem>
-
 #include <wx/display.h>
 #include <wx/hyperlink.h>
 #include <wx/scrolwin.h>
@@ -12,6 +9,7 @@
 #include "frame_main_fixture.h"
 #include "ids.h"
 #include "person.h"
+#include "stand_in_browser.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -133,22 +131,14 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
 }
 
 TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
-  // Where no browser is registered, the toolkit hands the address to xdg-open; a stand-in
-  // for it notes the address.
-  std::filesystem::create_directory("bin");
-  WriteBytes("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
-  std::filesystem::permissions("bin/xdg-open", std::filesystem::perms::owner_all);
-  const std::string path = std::getenv("PATH");
-  const std::string ownPath = (std::filesystem::current_path() / "bin").string() + ":" + path;
-  setenv("PATH", ownPath.c_str(), 1);
+  StandInBrowser browser;
   CreateFrame();
 
   wxCommandEvent help(wxEVT_MENU, ID_HELP);
   m_frame->ProcessWindowEvent(help);
 
-  EXPECT_TRUE(YieldUntil([] { return std::filesystem::exists("bin/opened.txt"); }));
-  EXPECT_TRUE(YieldUntil([] { return ReadBytes("bin/opened.txt") == UiText(3); }));
-  setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(YieldUntil([&] { return browser.OpenedAddress() == UiText(3); }))
+      << browser.OpenedAddress();
 }
 
 }  // namespace
