@@ -3,9 +3,14 @@
 #include <unistd.h>
 #include <cstdio>
 
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -30,6 +35,41 @@ wxPoint PositionOnDisplay(const wxWindow& window) {
   int y = 0;
   gdk_window_get_root_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
   return {x, y};
+}
+
+bool PasteOverEverything(wxTextCtrl& control, const wxString& text) {
+  control.SelectAll();
+  if (!wxTheClipboard->Open()) {
+    return false;
+  }
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->Close();
+  control.Paste();
+  const bool pasted =
+      YieldUntil([&] { return control.GetLastPosition() == static_cast<long>(text.length()); });
+  // GTK goes on laying the pasted text out.
+  YieldFor(std::chrono::milliseconds(500));
+  return pasted;
+}
+
+// The simulator of the toolkit has no wheel; the X server's test extension, which it uses for
+// the buttons, has: the wheel's notches down are presses of button 5.
+void TurnWheelDown(int notches) {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  for (int i = 0; i < notches; ++i) {
+    XTestFakeButtonEvent(display, 5, True, CurrentTime);
+    XTestFakeButtonEvent(display, 5, False, CurrentTime);
+    XFlush(display);
+    YieldFor(std::chrono::milliseconds(30));
+  }
+  YieldFor(std::chrono::milliseconds(300));
+}
+
+long FirstShownLine(const wxTextCtrl& control) {
+  long column = 0;
+  long row = -1;
+  control.HitTest(wxPoint(1, 1), &column, &row);
+  return row;
 }
 
 StandardErrorCapture::StandardErrorCapture()

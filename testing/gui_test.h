@@ -6,6 +6,8 @@
 
 #include <wx/gdicmn.h>
 
+class wxString;
+class wxTextCtrl;
 class wxWindow;
 
 // Helpers for tests that drive real windows under the test main of this folder.
@@ -21,6 +23,16 @@ void YieldFor(std::chrono::milliseconds duration);
 // Where the display shows a window's top left corner, which is not always where the toolkit
 // believes it is.
 wxPoint PositionOnDisplay(const wxWindow& window);
+
+// Replaces the whole text of a focused text control by pasting a text from the clipboard, as a
+// writer pastes a novel; returns whether the control came to hold it.
+bool PasteOverEverything(wxTextCtrl& control, const wxString& text);
+
+// Turns the mouse wheel down by notches under the pointer, as a writer scrolls.
+void TurnWheelDown(int notches);
+
+// The line that the top of a multi-line text control shows.
+long FirstShownLine(const wxTextCtrl& control);
 
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.
