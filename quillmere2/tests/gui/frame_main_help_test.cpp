@@ -6,6 +6,7 @@
 #include <wx/hyperlink.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "expect_dialog.h"
 #include "frame_about.h"
@@ -130,6 +131,36 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   EXPECT_EQ(first.linkAddress, UiText(67));
   EXPECT_EQ(first.linkPoints, 10);
   EXPECT_EQ(second.text, first.text);
+}
+
+// The About dialog has no button; as on the original platform, Escape closes it.
+TEST_F(FrameMainTest, EscapeClosesTheAboutDialog) {
+  CreateFrame();
+  ShowFrame();
+  bool closed = false;
+  m_frame->CallAfter([&closed] {
+    FrameAbout* about = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* modal = dynamic_cast<FrameAbout*>(window); modal && modal->IsModal()) {
+        about = modal;
+      }
+    }
+    ASSERT_TRUE(about);
+    YieldUntil([about] { return about->IsShownOnScreen(); });
+    YieldFor(std::chrono::milliseconds(200));
+    // Keys go to the window under the pointer where no window manager gives the focus.
+    wxUIActionSimulator input;
+    input.MouseMove(about->ClientToScreen(wxPoint(20, 20)));
+    YieldFor(std::chrono::milliseconds(100));
+    input.Char(WXK_ESCAPE);
+    closed = YieldUntil([about] { return !about->IsModal(); }, std::chrono::seconds(2));
+    if (!closed) {
+      about->EndModal(wxID_CANCEL);
+    }
+  });
+  wxCommandEvent about(wxEVT_MENU, ID_ABOUT);
+  m_frame->ProcessWindowEvent(about);
+  EXPECT_TRUE(closed) << "Escape did not close the About dialog";
 }
 
 TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
