@@ -10,7 +10,9 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -70,6 +72,33 @@ long FirstShownLine(const wxTextCtrl& control) {
   long row = -1;
   control.HitTest(wxPoint(1, 1), &column, &row);
   return row;
+}
+
+wxDialog* ShownModalDialog() {
+  wxDialog* dialog = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) {
+      dialog = modal;
+    }
+  }
+  if (dialog) {
+    YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
+    YieldFor(std::chrono::milliseconds(200));
+  }
+  return dialog;
+}
+
+bool EscapeEndsModal(wxDialog& dialog) {
+  // Without a window manager keys go to the window under the pointer.
+  wxUIActionSimulator input;
+  input.MouseMove(dialog.ClientToScreen(wxPoint(20, 20)));
+  YieldFor(std::chrono::milliseconds(100));
+  input.Char(WXK_ESCAPE);
+  const bool ended = YieldUntil([&dialog] { return !dialog.IsModal(); }, std::chrono::seconds(2));
+  if (!ended) {
+    dialog.EndModal(wxID_CANCEL);
+  }
+  return ended;
 }
 
 StandardErrorCapture::StandardErrorCapture()

@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 
+class wxDialog;
 class wxString;
 class wxTextCtrl;
 class wxWindow;
@@ -33,6 +34,14 @@ void TurnWheelDown(int notches);
 
 // The line that the top of a multi-line text control shows.
 long FirstShownLine(const wxTextCtrl& control);
+
+// The modal dialog up now, once it shows on the display, or null when none is up. For a check
+// of a dialog while its modal loop runs (called from the loop, as by CallAfter).
+wxDialog* ShownModalDialog();
+
+// Presses Escape over a modal dialog and returns whether that ended its modal loop; ends the
+// loop itself otherwise, so that the test goes on.
+bool EscapeEndsModal(wxDialog& dialog);
 
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.

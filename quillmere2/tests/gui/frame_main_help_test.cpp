@@ -6,7 +6,6 @@
 #include <wx/hyperlink.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
-#include <wx/uiaction.h>
 
 #include "expect_dialog.h"
 #include "frame_about.h"
@@ -139,24 +138,9 @@ TEST_F(FrameMainTest, EscapeClosesTheAboutDialog) {
   ShowFrame();
   bool closed = false;
   m_frame->CallAfter([&closed] {
-    FrameAbout* about = nullptr;
-    for (wxWindow* window : wxTopLevelWindows) {
-      if (auto* modal = dynamic_cast<FrameAbout*>(window); modal && modal->IsModal()) {
-        about = modal;
-      }
-    }
+    auto* about = dynamic_cast<FrameAbout*>(ShownModalDialog());
     ASSERT_TRUE(about);
-    YieldUntil([about] { return about->IsShownOnScreen(); });
-    YieldFor(std::chrono::milliseconds(200));
-    // Keys go to the window under the pointer where no window manager gives the focus.
-    wxUIActionSimulator input;
-    input.MouseMove(about->ClientToScreen(wxPoint(20, 20)));
-    YieldFor(std::chrono::milliseconds(100));
-    input.Char(WXK_ESCAPE);
-    closed = YieldUntil([about] { return !about->IsModal(); }, std::chrono::seconds(2));
-    if (!closed) {
-      about->EndModal(wxID_CANCEL);
-    }
+    closed = EscapeEndsModal(*about);
   });
   wxCommandEvent about(wxEVT_MENU, ID_ABOUT);
   m_frame->ProcessWindowEvent(about);
