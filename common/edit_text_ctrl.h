@@ -8,8 +8,9 @@ class TextBufferEdits;
 
 // A multi-line text control that edits as the original platform's rich edit control does:
 // one line feed per line break whatever way a text comes in, undo and redo of the user's
-// edits (also CTRL+Z, CTRL+Y and CTRL+SHIFT+Z), and the standard Delete and Select All
-// commands. The editors and the lists of both editions derive from it.
+// edits (also CTRL+Z, CTRL+Y and CTRL+SHIFT+Z), the standard Delete and Select All
+// commands, and a view that stays where the writer scrolled it. The editors and the lists of
+// both editions derive from it.
 class EditTextCtrl : public wxTextCtrl {
  public:
   EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxSize& size,
@@ -21,6 +22,9 @@ class EditTextCtrl : public wxTextCtrl {
   void Undo() override;
   void Redo() override;
 
+  // Called by the scroll bar's signal when the writer moves it.
+  void OnWriterScroll();
+
  protected:
   // A text the program sets starts a fresh history, also when it equals the text shown,
   // which the toolkit then leaves alone.
@@ -28,13 +32,16 @@ class EditTextCtrl : public wxTextCtrl {
 
  private:
   void MoveCaret(long position);
+  void KeepShownLines();
   void OnEditKey(wxKeyEvent& event);
+  void OnMouseWheel(wxMouseEvent& event);
   void OnDelete(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateDelete(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
 
   std::unique_ptr<TextBufferEdits> m_edits;
+  bool m_keepQueued = false;  // the view's lines are to be kept after the writer's scroll
 
   wxDECLARE_EVENT_TABLE();
 };

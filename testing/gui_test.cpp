@@ -4,10 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -43,6 +50,68 @@ wxSize ResizeOnScreen(wxTopLevelWindow& window, const wxSize& size) {
   // The window manager answers, then the program lays the window out.
   YieldFor(std::chrono::milliseconds(300));
   return window.GetSize();
+}
+
+bool PasteOverEverything(wxTextCtrl& control, const wxString& text) {
+  control.SelectAll();
+  if (!wxTheClipboard->Open()) {
+    return false;
+  }
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->Close();
+  control.Paste();
+  const bool pasted =
+      YieldUntil([&] { return control.GetLastPosition() == static_cast<long>(text.length()); });
+  // GTK goes on laying the pasted text out.
+  YieldFor(std::chrono::milliseconds(500));
+  return pasted;
+}
+
+// The simulator of the toolkit has no wheel; the X server's test extension, which it uses for
+// the buttons, has: the wheel's notches down are presses of button 5.
+void TurnWheelDown(int notches) {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  for (int i = 0; i < notches; ++i) {
+    XTestFakeButtonEvent(display, 5, True, CurrentTime);
+    XTestFakeButtonEvent(display, 5, False, CurrentTime);
+    XFlush(display);
+    YieldFor(std::chrono::milliseconds(30));
+  }
+  YieldFor(std::chrono::milliseconds(300));
+}
+
+long FirstShownLine(const wxTextCtrl& control) {
+  long column = 0;
+  long row = -1;
+  control.HitTest(wxPoint(1, 1), &column, &row);
+  return row;
+}
+
+wxDialog* ShownModalDialog() {
+  wxDialog* dialog = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) {
+      dialog = modal;
+    }
+  }
+  if (dialog) {
+    YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
+    YieldFor(std::chrono::milliseconds(200));
+  }
+  return dialog;
+}
+
+bool EscapeEndsModal(wxDialog& dialog) {
+  // Without a window manager keys go to the window under the pointer.
+  wxUIActionSimulator input;
+  input.MouseMove(dialog.ClientToScreen(wxPoint(20, 20)));
+  YieldFor(std::chrono::milliseconds(100));
+  input.Char(WXK_ESCAPE);
+  const bool ended = YieldUntil([&dialog] { return !dialog.IsModal(); }, std::chrono::seconds(2));
+  if (!ended) {
+    dialog.EndModal(wxID_CANCEL);
+  }
+  return ended;
 }
 
 StandardErrorCapture::StandardErrorCapture()

@@ -6,6 +6,9 @@
 
 #include <wx/gdicmn.h>
 
+class wxDialog;
+class wxString;
+class wxTextCtrl;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -27,6 +30,24 @@ wxPoint PositionOnDisplay(const wxWindow& window);
 // window manager's frame, as the toolkit's sizes do): GTK keeps the window within the limits the
 // program gave it, and the program lays it out at the size it gets. Returns the size it got.
 wxSize ResizeOnScreen(wxTopLevelWindow& window, const wxSize& size);
+
+// Replaces the whole text of a focused text control by pasting a text from the clipboard, as a
+// writer pastes a novel; returns whether the control came to hold it.
+bool PasteOverEverything(wxTextCtrl& control, const wxString& text);
+
+// Turns the mouse wheel down by notches under the pointer, as a writer scrolls.
+void TurnWheelDown(int notches);
+
+// The line that the top of a multi-line text control shows.
+long FirstShownLine(const wxTextCtrl& control);
+
+// The modal dialog up now, once it shows on the display, or null when none is up. For a check
+// of a dialog while its modal loop runs (called from the loop, as by CallAfter).
+wxDialog* ShownModalDialog();
+
+// Presses Escape over a modal dialog and returns whether that ended its modal loop; ends the
+// loop itself otherwise, so that the test goes on.
+bool EscapeEndsModal(wxDialog& dialog);
 
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.

@@ -7,13 +7,3 @@ void GrowToFitContent(wxDialog& dialog) {
   size.IncTo(dialog.GetBestSize());
   dialog.SetSize(size);
 }
-
-void CloseOnEscape(wxDialog& dialog) {
-  dialog.Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) {
-      dialog.Close();
-    } else {
-      event.Skip();
-    }
-  });
-}

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "close_on_escape.h"
 #include "cp1252.h"
 #include "dialog_behaviour.h"
 #include "dialog_font.h"

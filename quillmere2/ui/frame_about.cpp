@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "close_on_escape.h"
 #include "toolkit_values.h"
 #include "window_placement.h"
 
@@ -35,4 +36,5 @@ FrameAbout::FrameAbout()
   SetSizer(column);
   Centre(wxBOTH);
   KeepCreatedPosition(*this);
+  CloseOnEscape(*this);
 }

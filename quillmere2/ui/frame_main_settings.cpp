@@ -1,4 +1,7 @@
+#include <gtk/gtk.h>
+
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -15,6 +18,18 @@ wxBoxSizer* AddRow(wxSizer* content, int flags) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   content->Add(row, 0, flags, 0);
   return row;
+}
+
+// GTK draws a scrolled window's scroll bar over its content and the toolkit counts the bar's
+// width in the panel's size at the first layout only, so the panel narrowed at the next one.
+// The panel keeps its scroll bar beside the sections, as on the original platform, where the
+// bar never covers their help buttons, and its width: the sections' and the bar's.
+void KeepRoomForTheScrollBar(wxScrolledWindow& panel) {
+  if (GTK_IS_SCROLLED_WINDOW(panel.GetHandle())) {
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(panel.GetHandle()), FALSE);
+  }
+  panel.SetMinSize(wxSize(
+      panel.GetSizer()->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &panel), -1));
 }
 
 // List fields wrap their lines, except the phrase list whose phrases stay one per line and the
@@ -121,5 +136,6 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   outerRow->Add(column, 1, 0);
   outerRow->AddSpacer(5);
   panel->SetSizer(outerRow);
+  KeepRoomForTheScrollBar(*panel);
   return panel;
 }

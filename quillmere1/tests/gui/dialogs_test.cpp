@@ -4,7 +4,6 @@
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
-#include <wx/uiaction.h>
 
 #include "about_dialog.h"
 #include "cp1252.h"
@@ -69,25 +68,10 @@ TEST_F(DialogsTest, TheDialogsShowWhereTheyArePlacedAndEscapeClosesThem) {
   for (const Case& c : {Case{ID_SHOW_ABOUT, {150, 100}}, Case{ID_SHOW_HELP, {50, 50}}}) {
     wxPoint shownAt;
     Window().CallAfter([&shownAt] {
-      wxDialog* dialog = nullptr;
-      for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal()) {
-          dialog = modal;
-        }
-      }
+      wxDialog* dialog = ShownModalDialog();
       ASSERT_TRUE(dialog);
-      YieldUntil([dialog] { return dialog->IsShownOnScreen(); });
-      YieldFor(std::chrono::milliseconds(200));
       shownAt = PositionOnDisplay(*dialog);
-      // Without a window manager keys go to the window under the pointer.
-      wxUIActionSimulator input;
-      input.MouseMove(dialog->ClientToScreen(wxPoint(20, 20)));
-      YieldFor(std::chrono::milliseconds(100));
-      input.Char(WXK_ESCAPE);
-      if (!YieldUntil([dialog] { return !dialog->IsModal(); }, std::chrono::seconds(2))) {
-        ADD_FAILURE() << "Escape did not close the dialog";
-        dialog->EndModal(wxID_CANCEL);
-      }
+      EXPECT_TRUE(EscapeEndsModal(*dialog)) << "Escape did not close the dialog";
     });
     ChooseMenuItem(c.menuItem);
     EXPECT_EQ(shownAt, Window().GetPosition() + c.offset) << c.menuItem;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -67,11 +70,46 @@ class MainWindowTest : public ::testing::Test {
     return message;
   }
 
+  // Clicks "Process text" and answers the statistics box by its OK (the Enter key) once it
+  // shows, as a writer does; returns whether the run ended and the box closed.
+  bool ClickProcessAndOk() {
+    wxUIActionSimulator input;
+    input.MouseMove(ProcessButton().ClientToScreen(ProcessButton().GetClientRect().GetPosition() +
+                                                   ProcessButton().GetClientSize() / 2));
+    YieldFor(std::chrono::milliseconds(100));
+    bool answered = false;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [&answered](wxTimerEvent&) {
+      if (!answered && MessageBoxHasFocus()) {
+        answered = true;
+        wxUIActionSimulator().Char(WXK_RETURN);
+      }
+    });
+    answer.Start(100);
+    input.MouseClick();
+    const bool closed =
+        YieldUntil([&] { return answered && !MessageBoxHasFocus() && m_window->IsActive(); },
+                   std::chrono::seconds(60));
+    answer.Stop();
+    return closed;
+  }
+
   // A real click inside the character at the position.
   void ClickAt(wxTextCtrl& control, long position) {
     wxUIActionSimulator input;
     input.MouseMove(control.ClientToScreen(control.PositionToCoords(position) + wxPoint(2, 4)));
     input.MouseClick();
+  }
+
+  static bool MessageBoxHasFocus() {
+    GList* windows = gtk_window_list_toplevels();
+    bool found = false;
+    for (GList* w = windows; w; w = w->next) {
+      found =
+          found || (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_window_is_active(GTK_WINDOW(w->data)));
+    }
+    g_list_free(windows);
+    return found;
   }
 
   MainWindow& Window() { return *m_window; }

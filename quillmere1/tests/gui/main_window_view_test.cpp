@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include <wx/arrstr.h>
@@ -17,6 +19,20 @@ std::string Novel(const char* name) {
   // Pasted text has single line feeds.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   return text;
+}
+
+// The first word of five letters at or after a position.
+long StartOfLongWordFrom(const std::string& text, long position) {
+  const auto letter = [&](std::size_t i) {
+    return std::isalpha(static_cast<unsigned char>(text[i])) != 0;
+  };
+  for (auto i = static_cast<std::size_t>(position); i + 6 < text.size(); ++i) {
+    if (!letter(i - 1) && letter(i) && letter(i + 1) && letter(i + 2) && letter(i + 3) &&
+        letter(i + 4) && !letter(i + 5)) {
+      return static_cast<long>(i);
+    }
+  }
+  return position;
 }
 
 }  // namespace
@@ -115,14 +131,8 @@ TEST_F(MainWindowTest, TheFirstProcessAfterAPasteShowsTheTextFromItsStart) {
   OpenShownWindow();
   Editor().SetFocus();
   ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
-  Editor().SelectAll();
-  ASSERT_TRUE(wxTheClipboard->Open());
-  wxTheClipboard->SetData(
-      new wxTextDataObject(cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"))));
-  wxTheClipboard->Close();
-  Editor().Paste();
-  ASSERT_TRUE(YieldUntil([this] { return Editor().GetLastPosition() > 100000; }));
-  YieldFor(std::chrono::milliseconds(500));
+  ASSERT_TRUE(
+      PasteOverEverything(Editor(), cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"))));
   ASSERT_GT(Editor().GetScrollPos(wxVERTICAL), 0) << "a paste shows where it ends";
 
   PressProcess();
@@ -132,4 +142,45 @@ TEST_F(MainWindowTest, TheFirstProcessAfterAPasteShowsTheTextFromItsStart) {
   const int top = Editor().PositionToCoords(0).y;
   EXPECT_GE(top, 0);
   EXPECT_LT(top, Editor().GetCharHeight());
+}
+
+// The run leaves the caret at the start of the text it has restyled. The writer, back from the
+// statistics box, scrolls down and clicks a word, which gives the editor the keyboard focus:
+// the word is marked and the view stays where the writer scrolled it.
+TEST_F(MainWindowTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScrolled) {
+  OpenShownWindow();
+  Editor().SetFocus();
+  ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
+  const wxString novel = cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"));
+  const wxSize size = Editor().GetClientSize();
+  wxUIActionSimulator input;
+  for (const bool byWheel : {true, false}) {
+    const char* const way = byWheel ? "wheel" : "scroll bar";
+    ASSERT_TRUE(PasteOverEverything(Editor(), novel)) << way;
+    ASSERT_TRUE(ClickProcessAndOk()) << way;
+    ASSERT_FALSE(Editor().HasFocus()) << way;
+    if (byWheel) {
+      input.MouseMove(Editor().ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+      YieldFor(std::chrono::milliseconds(100));
+      TurnWheelDown(20);
+    } else {
+      // A click low in the scroll bar's trough moves the view there.
+      input.MouseMove(Editor().ClientToScreen(wxPoint(Editor().GetSize().x - 6, size.y * 3 / 4)));
+      YieldFor(std::chrono::milliseconds(100));
+      input.MouseClick();
+      YieldFor(std::chrono::milliseconds(700));
+    }
+    const long firstLine = FirstShownLine(Editor());
+    ASSERT_GT(firstLine, 10) << way;
+    long clicked = -1;
+    Editor().HitTest(wxPoint(0, size.y / 2), &clicked);
+    clicked = StartOfLongWordFrom(Novel("pride-and-prejudice.en.txt"), clicked);
+    ClickAt(Editor(), clicked);
+    ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); })) << way;
+    // GTK's own scroll would glide there for a while.
+    YieldFor(std::chrono::milliseconds(1000));
+    EXPECT_EQ(FirstShownLine(Editor()), firstLine) << way;
+    EXPECT_LE(std::labs(Editor().GetInsertionPoint() - clicked), 1) << way;
+    EXPECT_EQ(MarkedWord().size(), 5u) << way;
+  }
 }

@@ -130,6 +130,21 @@ TEST_F(FrameMainTest, AboutShowsTheVersionCreditsAndSiteCentredOnTheScreen) {
   EXPECT_EQ(second.text, first.text);
 }
 
+// The About dialog has no button; as on the original platform, Escape closes it.
+TEST_F(FrameMainTest, EscapeClosesTheAboutDialog) {
+  CreateFrame();
+  ShowFrame();
+  bool closed = false;
+  m_frame->CallAfter([&closed] {
+    auto* about = dynamic_cast<FrameAbout*>(ShownModalDialog());
+    ASSERT_TRUE(about);
+    closed = EscapeEndsModal(*about);
+  });
+  wxCommandEvent about(wxEVT_MENU, ID_ABOUT);
+  m_frame->ProcessWindowEvent(about);
+  EXPECT_TRUE(closed) << "Escape did not close the About dialog";
+}
+
 TEST_F(FrameMainTest, HelpOpensTheHelpPageInTheBrowser) {
   StandInBrowser browser;
   CreateFrame();

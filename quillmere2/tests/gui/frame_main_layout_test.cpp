@@ -1,5 +1,6 @@
 // What a person sees of the main window: its parts, their sizes and how they share space.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -135,6 +137,42 @@ TEST_F(FrameMainTest, TheSettingsToolHidesAndShowsThePanel) {
     bar->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(SettingsPanel().IsShown(), pressed);
     EXPECT_EQ(MainText().GetSize().x > editorWidth, !pressed);
+  }
+}
+
+// The panel's scroll bar stands beside the sections, which show whole, and the panel keeps
+// that width at every layout, so the editor's text does not wrap anew.
+TEST_F(FrameMainTest, TheSettingsPanelKeepsOneWidthBesideItsScrollBar) {
+  CreateFrame();
+  ShowFrame();
+  YieldFor(std::chrono::milliseconds(300));
+  const int editorX = MainText().GetPosition().x;
+  const int sectionsWidth = SettingsPanel().GetSizer()->GetMinSize().x;
+  ASSERT_GT(SettingsPanel().GetVirtualSize().y, SettingsPanel().GetClientSize().y);
+  EXPECT_EQ(SettingsPanel().GetClientSize().x, sectionsWidth);
+  EXPECT_GT(editorX, sectionsWidth);
+
+  const auto toggleTopList = [this](bool pressed) {
+    wxToolBar* bar = ToolBar(m_frame, ID_TOOLBAR_TOP_LIST);
+    bar->ToggleTool(ID_TOP_LIST, pressed);
+    wxCommandEvent click(wxEVT_TOOL, ID_TOP_LIST);
+    bar->GetEventHandler()->ProcessEvent(click);
+  };
+  struct Relayout {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Relayout relayouts[] = {
+      {"wider window", [this] { m_frame->SetSize(m_frame->GetSize() + wxSize(40, 0)); }},
+      {"top list hidden and shown", [&] {
+         toggleTopList(false);
+         toggleTopList(true);
+       }}};
+  for (const Relayout& relayout : relayouts) {
+    relayout.make();
+    YieldFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(MainText().GetPosition().x, editorX) << relayout.what;
+    EXPECT_EQ(SettingsPanel().GetClientSize().x, sectionsWidth) << relayout.what;
   }
 }
 

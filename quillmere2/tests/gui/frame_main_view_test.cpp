@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
+
+#include <wx/uiaction.h>
 
 #include "cp1252.h"
 #include "text_ctrl_custom.h"
@@ -22,6 +27,49 @@ TEST_F(ViewTest, TheWelcomeTextIsSeenFromItsStart) {
   YieldFor(std::chrono::milliseconds(300));
   EXPECT_EQ(MainText().GetScrollPos(wxVERTICAL), 0);
   EXPECT_EQ(MainText().PositionToCoords(0).y, 0);
+}
+
+// A run leaves the view where it was. The writer gives the keyboard focus to a settings field
+// or to the top list, scrolls the editor down and clicks a word there, which gives the editor
+// the focus back: the view stays where the writer scrolled it.
+TEST_F(ViewTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScrolled) {
+  CreateFrame();
+  ShowFrame();
+  MainText().SetFocus();
+  ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &MainText(); }));
+  std::string novel = ReadBytes(QM_CORPUS_DIR "/pride-and-prejudice.en.txt");
+  // The editor keeps one line feed per line break.
+  novel.erase(std::remove(novel.begin(), novel.end(), '\r'), novel.end());
+  ASSERT_TRUE(PasteOverEverything(MainText(), cp1252::FromBytes(novel)));
+  struct FocusElsewhere {
+    const char* what;
+    std::function<void()> give;
+  };
+  const FocusElsewhere elsewheres[] = {
+      {"settings field", [this] { m_person.ClickWindow(CloseDistanceCtrl(), wxPoint(5, 5)); }},
+      {"top list",
+       [this] { m_person.ClickText(TopList(), TopList().GetValue().Find(" : ") + 3); }}};
+  const wxSize size = MainText().GetClientSize();
+  for (const FocusElsewhere& elsewhere : elsewheres) {
+    PressProcess(std::chrono::seconds(60));
+    elsewhere.give();
+    ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() != &MainText(); }))
+        << elsewhere.what;
+    wxUIActionSimulator().MouseMove(MainText().ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+    YieldFor(std::chrono::milliseconds(100));
+    TurnWheelDown(20);
+    const long firstLine = FirstShownLine(MainText());
+    ASSERT_GT(firstLine, 10) << elsewhere.what;
+    long clicked = -1;
+    MainText().HitTest(wxPoint(40, size.y / 2), &clicked);
+    m_person.ClickText(MainText(), clicked);
+    ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &MainText(); }))
+        << elsewhere.what;
+    // GTK's own scroll would glide there for a while.
+    YieldFor(std::chrono::milliseconds(1000));
+    EXPECT_EQ(FirstShownLine(MainText()), firstLine) << elsewhere.what;
+    EXPECT_LE(std::labs(MainText().GetInsertionPoint() - clicked), 1) << elsewhere.what;
+  }
 }
 
 }  // namespace
