@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -30,6 +31,11 @@ wxPoint PositionOnDisplay(const wxWindow& window) {
   int y = 0;
   gdk_window_get_root_origin(gtk_widget_get_window(window.GetHandle()), &x, &y);
   return {x, y};
+}
+
+bool WrapsWithinItsWidth(const wxTextCtrl& control) {
+  const wxPoint end = control.PositionToCoords(control.GetLastPosition());
+  return end.y > control.PositionToCoords(0).y && end.x < control.GetClientSize().x;
 }
 
 StandardErrorCapture::StandardErrorCapture()

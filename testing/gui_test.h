@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 
+class wxTextCtrl;
 class wxWindow;
 
 // Helpers for tests that drive real windows under the test main of this folder.
@@ -21,6 +22,10 @@ void YieldFor(std::chrono::milliseconds duration);
 // Where the display shows a window's top left corner, which is not always where the toolkit
 // believes it is.
 wxPoint PositionOnDisplay(const wxWindow& window);
+
+// Whether a multi-line control shows its text on more than one line, its last character
+// within its width: its lines wrap.
+bool WrapsWithinItsWidth(const wxTextCtrl& control);
 
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.
