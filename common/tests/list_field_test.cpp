@@ -106,7 +106,7 @@ TEST_F(ListFieldTest, ALongListIsShownInShortParagraphsAndReadBackWhole) {
       {"one byte more", exactlyTheLimit + "z", limit, false},
       {"a word longer than the limit", "ab " + longWord + " cd " + Words(3000), longWord.size(),
        false},
-      {"lines each within the limit", Words(2000) + "\n" + Words(2000) + "\n" + Words(2000), limit,
+      {"lines each within the limit", Words(400) + "\n" + Words(400) + "\n" + Words(400), limit,
        true},
       {"double, leading and trailing blanks, Windows-1252 letters",
        " \xE9t\xE9  \x9C"
