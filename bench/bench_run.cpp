@@ -197,17 +197,6 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
 
 }  // namespace
 
-std::string LongWordList(int count) {
-  std::string list;
-  for (int k = 0; k < count; ++k) {
-    list += k == 0 ? "skip" : " skip";
-    for (int n = k; n > 0; n /= 26) {
-      list += static_cast<char>('a' + n % 26);
-    }
-  }
-  return list;
-}
-
 double SecondsToStart(const std::function<void()>& writeOptions,
                       const std::function<wxFrame*()>& openWindow) {
   const std::filesystem::path before = std::filesystem::current_path();

@@ -22,10 +22,6 @@ int RunWithToolkit(int argc, char** argv, const std::function<void()>& measure);
 
 class wxFrame;
 
-// A list of `count` distinct words separated by blanks, "skip", "skipb" ... as a hand-made
-// dictionary of words to leave out.
-std::string LongWordList(int count);
-
 // The start of the program's window with an option file written by `writeOptions` into an
 // empty folder, the working directory meanwhile: the seconds from the window's construction
 // by `openWindow` until it is shown and the toolkit is idle.

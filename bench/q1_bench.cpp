@@ -36,6 +36,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
+#include "reliability_testing.h"
 #include "text_styles.h"
 #include "window_ids.h"
 #include "wx_styled_surface.h"

@@ -32,6 +32,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "reliability_testing.h"
 #include "word_selection.h"
 #include "words.h"
 #include "wx_text_surface.h"

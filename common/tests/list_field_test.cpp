@@ -12,21 +12,10 @@
 
 #include "cp1252.h"
 #include "gui_test.h"
+#include "reliability_testing.h"
 #include "window_placement.h"
 
 namespace {
-
-// "skip", "skipb", ... "skipzz", "skipabb": distinct words of four letters and more.
-std::string Words(int count) {
-  std::string list;
-  for (int k = 0; k < count; ++k) {
-    list += k == 0 ? "skip" : " skip";
-    for (int n = k; n > 0; n /= 26) {
-      list += static_cast<char>('a' + n % 26);
-    }
-  }
-  return list;
-}
 
 // A frame holding one list field, which gets its list before it is shown, as the programs'
 // windows fill their fields from the option file.
@@ -78,7 +67,7 @@ std::vector<std::wstring> ShownParagraphs(const wxTextCtrl& field) {
 
 TEST_F(ListFieldTest, AnOrdinaryListSetBeforeTheFieldIsShownWrapsAsItIs) {
   StandardErrorCapture errors;
-  const std::string list = Words(300);
+  const std::string list = LongWordList(300);
 
   wxTextCtrl& field = OpenField(list);
 
@@ -93,7 +82,7 @@ TEST_F(ListFieldTest, AnOrdinaryListSetBeforeTheFieldIsShownWrapsAsItIs) {
 // paragraphs of at most kListParagraphBytes wherever a blank allows.
 TEST_F(ListFieldTest, ALongListIsShownInShortParagraphsAndReadBackWhole) {
   const std::size_t limit = kListParagraphBytes;
-  const std::string exactlyTheLimit = Words(5000).substr(0, limit - 1) + "z";
+  const std::string exactlyTheLimit = LongWordList(5000).substr(0, limit - 1) + "z";
   const std::string longWord(limit + 10, 'x');
   const struct {
     const char* what;
@@ -101,17 +90,17 @@ TEST_F(ListFieldTest, ALongListIsShownInShortParagraphsAndReadBackWhole) {
     std::size_t longestParagraph;
     bool shownAsItIs;
   } cases[] = {
-      {"10,000 words", Words(10000), limit, false},
+      {"10,000 words", LongWordList(10000), limit, false},
       {"exactly the limit", exactlyTheLimit, limit, true},
       {"one byte more", exactlyTheLimit + "z", limit, false},
-      {"a word longer than the limit", "ab " + longWord + " cd " + Words(3000), longWord.size(),
-       false},
-      {"lines each within the limit", Words(400) + "\n" + Words(400) + "\n" + Words(400), limit,
-       true},
+      {"a word longer than the limit", "ab " + longWord + " cd " + LongWordList(3000),
+       longWord.size(), false},
+      {"lines each within the limit",
+       LongWordList(400) + "\n" + LongWordList(400) + "\n" + LongWordList(400), limit, true},
       {"double, leading and trailing blanks, Windows-1252 letters",
        " \xE9t\xE9  \x9C"
        "uvre " +
-           Words(5000) + "  ",
+           LongWordList(5000) + "  ",
        limit, false},
   };
   for (const auto& c : cases) {
