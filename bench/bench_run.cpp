@@ -197,6 +197,28 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
 
 }  // namespace
 
+double SecondsToStart(const std::function<void()>& writeOptions,
+                      const std::function<wxFrame*()>& openWindow) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  char folder[] = "/tmp/qm_start_bench_XXXXXX";
+  if (!mkdtemp(folder)) {
+    return 0;
+  }
+  std::filesystem::current_path(folder);
+  writeOptions();
+  wxFrame* frame = nullptr;
+  const double seconds = SecondsOf([&] {
+    frame = openWindow();
+    frame->Show(true);
+    RunUntilIdle(300);
+  });
+  frame->Destroy();
+  RunUntilIdle(300);
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
+  return seconds;
+}
+
 void MeasureCloses(const std::string& corpusDir) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::printf("\nclose after Process, each in a fresh process:\n");

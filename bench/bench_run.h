@@ -22,6 +22,12 @@ int RunWithToolkit(int argc, char** argv, const std::function<void()>& measure);
 
 class wxFrame;
 
+// The start of the program's window with an option file written by `writeOptions` into an
+// empty folder, the working directory meanwhile: the seconds from the window's construction
+// by `openWindow` until it is shown and the toolkit is idle.
+double SecondsToStart(const std::function<void()>& writeOptions,
+                      const std::function<wxFrame*()>& openWindow);
+
 // What a writer does before closing: opens the program's window, puts `text` into its
 // editor and runs Process on it. Returns the window, shown.
 using OpenAndProcess = std::function<wxFrame*(const std::string& text)>;

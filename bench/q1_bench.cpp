@@ -6,9 +6,12 @@
 // colour red green blue, background red green blue, italic, bold, underlined as 0 or 1,
 // point size) for a comparison with another implementation:
 //   build/bin/q1_bench --dump TEXT_FILE OUT_DIR
+// or time only the start with WORDS words to forget:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q1_bench --start WORDS
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -33,6 +36,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_styled_surface.h"
 #include "parameters.h"
+#include "reliability_testing.h"
 #include "text_styles.h"
 #include "window_ids.h"
 #include "wx_styled_surface.h"
@@ -264,9 +268,24 @@ wxFrame* OpenProcessedWindow(const std::string& text) {
 
 }  // namespace
 
+// The start of the program with `count` words to forget in "Quillmere.txt".
+void MeasureStartWithWordsToForget(int count) {
+  const double seconds = SecondsToStart(
+      [count] {
+        Parameters parameters;
+        parameters.m_wordsToForget = LongWordList(count);
+        parameters.SaveParameters("Quillmere.txt");
+      },
+      [] { return new MainWindow("Quillmere", wxPoint(150, 50), wxSize(765, 600)); });
+  std::printf("\nstart with %d words to forget: shown and idle after %.2f s\n", count, seconds);
+}
+
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") {
     return Dump(argv[2], argv[3]);
+  }
+  if (argc == 3 && std::string(argv[1]) == "--start") {
+    return RunWithToolkit(1, argv, [&] { MeasureStartWithWordsToForget(std::atoi(argv[2])); });
   }
   if (argc == 4 && std::string(argv[1]) == "--close") {
     return RunCloseStep(argc, argv, argv[2], argv[3], "Quillmere.txt", OpenProcessedWindow);
@@ -281,6 +300,7 @@ int main(int argc, char** argv) {
       MeasureText(text, window, editor);
     }
     delete window.frame;
+    MeasureStartWithWordsToForget(100000);
   });
   if (result == 0) {
     MeasureCloses(QM_CORPUS_DIR);

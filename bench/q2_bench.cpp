@@ -4,6 +4,8 @@
 // or write, for one text and the default options, the top-list text and the final colour of
 // every position (three bytes, red green blue) for a comparison with another implementation:
 //   build/bin/q2_bench --dump TEXT_FILE OUT_DIR
+// or time only the start with a skip list of WORDS words:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q2_bench --start WORDS
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "reliability_testing.h"
 #include "word_selection.h"
 #include "words.h"
 #include "wx_text_surface.h"
@@ -262,36 +265,17 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
-// The start of the program with a skip list of `count` words in "config.txt", from the
-// window's construction until it is shown and the toolkit is idle.
+// The start of the program with a skip list of `count` words in "config.txt".
 void MeasureStartWithSkipList(int count) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  char folder[] = "/tmp/qm_skip_bench_XXXXXX";
-  if (!mkdtemp(folder)) {
-    return;
-  }
-  std::filesystem::current_path(folder);
-  Configuration config = DefaultOptions();
-  config.m_skipWords.clear();
-  for (int k = 0; k < count; ++k) {
-    std::string word = "skip";
-    for (int n = k; n > 0; n /= 26) {
-      word += static_cast<char>('a' + n % 26);
-    }
-    config.m_skipWords.push_back(word);
-  }
-  SaveConfiguration(config, "config.txt");
-  wxFrame* frame = nullptr;
-  const double start = SecondsOf([&] {
-    frame = new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
-    frame->Show(true);
-    RunUntilIdle(300);
-  });
-  std::printf("\nstart with a skip list of %d words: shown and idle after %.2f s\n", count, start);
-  frame->Destroy();
-  RunUntilIdle(300);
-  std::filesystem::current_path(before);
-  std::filesystem::remove_all(folder);
+  const double seconds = SecondsToStart(
+      [count] {
+        Configuration config = DefaultOptions();
+        SplitWordList(LongWordList(count), " ", config.m_skipWords);
+        SaveConfiguration(config, "config.txt");
+      },
+      [] { return new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730)); });
+  std::printf("\nstart with a skip list of %d words: shown and idle after %.2f s\n", count,
+              seconds);
 }
 
 // The program's own window with the text in its editor, after Process (F5).
@@ -312,6 +296,9 @@ wxFrame* OpenProcessedWindow(const std::string& text) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--dump") {
     return Dump(argv[2], argv[3]);
+  }
+  if (argc == 3 && std::string(argv[1]) == "--start") {
+    return RunWithToolkit(1, argv, [&] { MeasureStartWithSkipList(std::atoi(argv[2])); });
   }
   if (argc == 4 && std::string(argv[1]) == "--close") {
     return RunCloseStep(argc, argv, argv[2], argv[3], "config.txt", OpenProcessedWindow);

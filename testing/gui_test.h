@@ -49,6 +49,10 @@ wxDialog* ShownModalDialog();
 // loop itself otherwise, so that the test goes on.
 bool EscapeEndsModal(wxDialog& dialog);
 
+// Whether a multi-line control shows its text on more than one line, its last character
+// within its width: its lines wrap.
+bool WrapsWithinItsWidth(const wxTextCtrl& control);
+
 // Collects what the program writes to its standard error (GTK's warnings go there) from its
 // construction to its destruction.
 class StandardErrorCapture {

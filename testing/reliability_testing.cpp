@@ -153,3 +153,14 @@ std::string AtStarts(const std::string& word, const std::vector<int>& starts) {
   }
   return text;
 }
+
+std::string LongWordList(int count) {
+  std::string list;
+  for (int k = 0; k < count; ++k) {
+    list += k == 0 ? "skip" : " skip";
+    for (int n = k; n > 0; n /= 26) {
+      list += static_cast<char>('a' + n % 26);
+    }
+  }
+  return list;
+}

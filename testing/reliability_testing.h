@@ -61,5 +61,9 @@ std::string ReplacedOnce(std::string text, const std::string& what, const std::s
 // The names of the entries of a folder, sorted.
 std::string FolderListing(const std::string& dir);
 
+// `count` distinct words separated by single blanks, "skip", "skipb" ... "skipzz", "skipabb":
+// a hand-made dictionary of words to leave out.
+std::string LongWordList(int count);
+
 // `word` at each of the starts, blanks everywhere else.
 std::string AtStarts(const std::string& word, const std::vector<int>& starts);

@@ -13,8 +13,8 @@
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "example_text.h"
+#include "list_field.h"
 #include "live_gauge.h"
-#include "long_line_field.h"
 #include "main_window.h"
 #include "number_field_filter.h"
 #include "original_font_size.h"
@@ -85,10 +85,8 @@ void MainWindow::CreateControls() {
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
   wxStaticText* forgetListLabel = NewLabel(optionPanel, "Word list to forget : ");
-  m_forgetListText = new wxTextCtrl(optionPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(152, 36), kLongLineFieldStyle);
-  // A list typed on three lines or more shows the field's vertical scroll bar.
-  KeepRoomForScrollBars(*m_forgetListText);
+  // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
+  m_forgetListText = NewListField(optionPanel, wxSize(152, 36), ListLines::Wrap);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
   wxStaticBoxSizer* forgetBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));
@@ -222,7 +220,7 @@ void MainWindow::FillParameterFields(const Parameters& parameters) {
   m_sameBeginningCheckBox->SetValue(parameters.m_sameBeginningActive == 1);
   ShowFieldValue(*m_sameBeginningLettersText, FormatNumber(parameters.m_sameBeginningLetters));
   ShowFieldValue(*m_sameBeginningPercentText, FormatNumber(parameters.m_sameBeginningPercent));
-  m_forgetListText->SetValue(cp1252::FromBytes(parameters.m_wordsToForget));
+  ShowListText(*m_forgetListText, parameters.m_wordsToForget);
 }
 
 Parameters MainWindow::ReadParameterFields() const {
@@ -231,7 +229,7 @@ Parameters MainWindow::ReadParameterFields() const {
   parameters.m_intermediateNumber = ReadNumber(m_intermediateNumberText);
   parameters.m_intermediateDistance = ReadNumber(m_intermediateDistanceText);
   parameters.m_smallDistance = ReadNumber(m_smallDistanceText);
-  parameters.m_wordsToForget = cp1252::ToBytes(m_forgetListText->GetValue());
+  parameters.m_wordsToForget = ListText(*m_forgetListText);
   parameters.m_sameBeginningActive = m_sameBeginningCheckBox->GetValue() ? 1 : 0;
   parameters.m_sameBeginningLetters = ReadNumber(m_sameBeginningLettersText);
   parameters.m_sameBeginningPercent = ReadNumber(m_sameBeginningPercentText);

@@ -7,6 +7,7 @@
 #include "configuration.h"
 #include "cp1252.h"
 #include "frame_main.h"
+#include "list_field.h"
 #include "number_field_filter.h"
 #include "saturated_int.h"
 
@@ -23,7 +24,7 @@ int ReadNumber(const wxTextCtrl* field) {
 
 WordList ReadList(const wxTextCtrl* field, const char* separator) {
   WordList list;
-  SplitWordList(cp1252::ToBytes(field->GetValue()), separator, list);
+  SplitWordList(ListText(*field), separator, list);
   return list;
 }
 
@@ -36,7 +37,7 @@ void ShowNumber(wxTextCtrl* field, int value) {
 }
 
 void ShowList(wxTextCtrl* field, const WordList& list, const char* separator) {
-  field->SetValue(cp1252::FromBytes(JoinList(list, separator)));
+  ShowListText(*field, JoinList(list, separator));
 }
 
 void EnableAll(bool enable, std::initializer_list<wxWindow*> windows) {

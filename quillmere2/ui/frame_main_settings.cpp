@@ -7,9 +7,8 @@
 
 #include "frame_main.h"
 #include "ids.h"
-#include "long_line_field.h"
+#include "list_field.h"
 #include "option_section_builders.h"
-#include "scroll_bar_room.h"
 #include "toolkit_values.h"
 
 namespace {
@@ -32,15 +31,9 @@ void KeepRoomForTheScrollBar(wxScrolledWindow& panel) {
       panel.GetSizer()->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &panel), -1));
 }
 
-// List fields wrap their lines, except the phrase list whose phrases stay one per line and the
-// skip list, which may hold a whole dictionary on one line.
 wxTextCtrl* AddListField(const OptionSection& section, int width, int height, int proportion,
-                         long extraStyle = 0) {
-  auto* field =
-      new wxTextCtrl(section.panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, height),
-                     wxTE_MULTILINE | extraStyle, wxDefaultValidator, "text");
-  // A list that wraps onto more lines than its field shows brings up the field's scroll bar.
-  KeepRoomForScrollBars(*field);
+                         ListLines lines = ListLines::Wrap) {
+  wxTextCtrl* field = NewListField(section.panel, wxSize(width, height), lines, "text");
   section.content->Add(field, proportion, wxEXPAND);
   return field;
 }
@@ -67,7 +60,7 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
   m_skipNbLettersMaxCtrl = AddNumberField(row, skip.panel, 2);
   m_skipLabels[2] = AddStaticText(skip.panel, row, 18);           // " letters"
   m_skipLabels[3] = AddStaticText(skip.panel, skip.content, 19);  // "List to skip:"
-  m_skipWordsCtrl = AddListField(skip, 205, 58, 1, kLongLineFieldStyle);
+  m_skipWordsCtrl = AddListField(skip, 205, 58, 1);
   column->AddSpacer(5);
 
   const OptionSection same =
@@ -121,7 +114,7 @@ wxScrolledWindow* FrameMain::BuildSettingsPanel() {
       AddOptionSection(column, panel, ID_PHRASES_CHECK, ID_PHRASES_HELP, SectionTitle::Label,
                        ToColour(HighlightScheme::Phrase));
   m_phrasesLabel = AddStaticText(phrases.panel, phrases.content, 53);  // "Phrases list:"
-  m_phrasesListCtrl = AddListField(phrases, 205, 75, 0, wxHSCROLL);
+  m_phrasesListCtrl = AddListField(phrases, 205, 75, 0, ListLines::ScrollSideways);
   column->AddSpacer(5);
 
   const OptionSection hidden =

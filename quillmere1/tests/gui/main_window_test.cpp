@@ -41,6 +41,14 @@ std::string ParameterFile(int minLetters, const std::string& wordsToForget,
 
 std::string Bytes(const wxTextCtrl& field) { return cp1252::ToBytes(field.GetValue()); }
 
+std::string WordsToForget(int count) {
+  std::string words = "word0";
+  for (int i = 1; i < count; ++i) {
+    words += " word" + std::to_string(i);
+  }
+  return words;
+}
+
 // Records what the toolkit logs, to tell whether a box would have popped up.
 class RecordingLog : public wxLog {
  public:
@@ -136,13 +144,9 @@ TEST_F(MainWindowTest, LoadsTheFileWithoutRewritingIt) {
   EXPECT_FALSE(SameBeginningPercentField().IsEnabled());
 }
 
-// A list longer than its narrow field stays on one line, which scrolls sideways: wrapped, it
-// made GTK warn about the field's scroll bar at every start.
-TEST_F(MainWindowTest, ALongListOfWordsToForgetShowsOnOneLineWithoutAToolkitWarning) {
-  std::string words = "word0";
-  for (int i = 1; i < 300; ++i) {
-    words += " word" + std::to_string(i);
-  }
+// The list wraps in its narrow field, whose scroll bar then has to fit two lines.
+TEST_F(MainWindowTest, AListOfWordsToForgetWrapsWithoutAToolkitWarning) {
+  const std::string words = WordsToForget(300);
   WriteBytes("Quillmere.txt", ParameterFile(4, words, 0));
   StandardErrorCapture errors;
 
@@ -150,7 +154,7 @@ TEST_F(MainWindowTest, ALongListOfWordsToForgetShowsOnOneLineWithoutAToolkitWarn
 
   const wxTextCtrl& field = ForgetListField();
   EXPECT_EQ(Bytes(field), words);
-  EXPECT_EQ(field.PositionToCoords(field.GetLastPosition()).y, field.PositionToCoords(0).y);
+  EXPECT_TRUE(WrapsWithinItsWidth(field));
   EXPECT_EQ(errors.Text(), "");
 }
 
@@ -174,6 +178,20 @@ TEST_F(MainWindowTest, AListOfWordsToForgetOnManyLinesScrollsWithoutAToolkitWarn
   EXPECT_GT(field.GetNumberOfLines() * field.GetCharHeight(), field.GetClientSize().y)
       << "the list fits the field: no scroll bar to show";
   EXPECT_EQ(errors.Text(), "");
+}
+
+// 100,000 words are shown in paragraphs that GTK wraps quickly; the whole list still counts
+// and goes back to the file unchanged.
+TEST_F(MainWindowTest, AHundredThousandWordsToForgetWrapAndAreSavedWhole) {
+  const std::string words = WordsToForget(100000);
+  WriteBytes("Quillmere.txt", ParameterFile(4, words, 0));
+
+  OpenShownWindow();
+  EXPECT_TRUE(WrapsWithinItsWidth(ForgetListField()));
+  CloseWindow();
+
+  EXPECT_NE(ReadBytes("Quillmere.txt").find("\r\nWords to forget = " + words + "\r\n"),
+            std::string::npos);
 }
 
 TEST_F(MainWindowTest, AnIncompleteFileGivesTheDefaultsAndIsRewritten) {

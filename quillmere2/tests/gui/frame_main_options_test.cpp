@@ -25,6 +25,14 @@ std::string Replaced(std::string file, const std::string& from, const std::strin
   return at == std::string::npos ? file : file.replace(at, from.size(), to);
 }
 
+std::string Words(const std::string& stem, int count) {
+  std::string words = stem + "0";
+  for (int i = 1; i < count; ++i) {
+    words += " " + stem + std::to_string(i);
+  }
+  return words;
+}
+
 }  // namespace
 
 TEST_F(FrameMainTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
@@ -138,4 +146,41 @@ TEST_F(FrameMainTest, QuitFromTheMenuSavesTheOptions) {
   m_frame = nullptr;
 
   EXPECT_TRUE(YieldUntil([] { return HasLine(ReadBytes("config.txt"), "m_closeDistance = 42"); }));
+}
+
+// The word lists wrap in their fields, the lowest of which holds two lines and its scroll bar.
+TEST_F(FrameMainTest, WordListsWrapFromTheStartWithoutAToolkitWarning) {
+  const std::string skip = Words("skip", 300);
+  const std::string search = Words("find", 300);
+  std::string file = Replaced(DefaultFileBytes(), "m_skipWords = i you he she it we they",
+                              "m_skipWords = " + skip);
+  WriteBytes("config.txt", Replaced(file, "m_wordsList = said told", "m_wordsList = " + search));
+  StandardErrorCapture errors;
+
+  CreateFrame();
+  ShowFrame();
+
+  EXPECT_EQ(SkipWordsCtrl().GetValue(), skip);
+  EXPECT_TRUE(WrapsWithinItsWidth(SkipWordsCtrl()));
+  EXPECT_EQ(WordsListCtrl().GetValue(), search);
+  EXPECT_TRUE(WrapsWithinItsWidth(WordsListCtrl()));
+  EXPECT_EQ(errors.Text(), "");
+}
+
+// 100,000 words are shown in paragraphs that GTK wraps quickly; every one of them still counts
+// and goes back to the file unchanged.
+TEST_F(FrameMainTest, AHundredThousandWordsToSkipWrapAndAllCount) {
+  const std::string skip = Words("skip", 100000);
+  WriteBytes("config.txt", Replaced(DefaultFileBytes(), "m_skipWords = i you he she it we they",
+                                    "m_skipWords = " + skip));
+
+  CreateFrame();
+  ShowFrame();
+
+  EXPECT_TRUE(WrapsWithinItsWidth(SkipWordsCtrl()));
+  const WordList read = CollectConfiguration().m_skipWords;
+  ASSERT_EQ(read.size(), 100000u);
+  EXPECT_EQ(read[99999], "skip99999");
+  CloseFrame();
+  EXPECT_TRUE(HasLine(ReadBytes("config.txt"), "m_skipWords = " + skip));
 }
