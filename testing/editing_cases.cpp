@@ -460,9 +460,6 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
       {"", false, kDroppedFromTheEditor, "4\n56", "4"},
   };
   for (const auto& c : cases) {
-    if (c.way == kDroppedFromTheEditor && !GetParam().numberFieldsTakeDrops) {
-      continue;
-    }
     if (c.way == kDroppedFromTheEditor) {
       SetEditorText(Editor(), c.offered);
       Editor().SelectAll();

@@ -32,8 +32,6 @@ class EditingWindow {
 struct Edition {
   const char* name;
   std::function<std::unique_ptr<EditingWindow>()> open;
-  // A text dragged from the editor lands in a number field.
-  bool numberFieldsTakeDrops = true;
 };
 
 inline void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.name; }

@@ -47,9 +47,7 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
 
 }  // namespace
 
-// A text dragged from this edition's editor never lands in its number fields: the drag
-// starts and shows, and the field takes nothing.
 INSTANTIATE_TEST_SUITE_P(FirstEdition, EditingTest,
-                         testing::Values(Edition{
-                             "FirstEdition", [] { return std::make_unique<FirstEditionWindow>(); },
-                             false}));
+                         testing::Values(Edition{"FirstEdition", [] {
+                                                   return std::make_unique<FirstEditionWindow>();
+                                                 }}));
