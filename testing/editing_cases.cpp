@@ -494,6 +494,22 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
   }
 }
 
+// Whatever box or section holds it, a number field takes a text dropped on it.
+TEST_P(EditingTest, EveryNumberFieldTakesADroppedText) {
+  Hands hands;
+  const std::vector<wxTextCtrl*> fields = Window().NumberFields();
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    wxTextCtrl& field = *fields[k];
+    SetEditorText(Editor(), "7\n89");
+    Editor().SelectAll();
+    field.ChangeValue("");
+    hands.Drag(PointIn(Editor(), 0, 0.5),
+               field.GetScreenRect().GetPosition() + field.GetSize() / 2);
+    EXPECT_TRUE(YieldUntil([&] { return Text(field) == "7"; }, 2s))
+        << "field " << k << " shows " << testing::PrintToString(Text(field));
+  }
+}
+
 // One CTRL+Z takes back the whole of what the writer did, and CTRL+Y makes it again.
 TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
   Hands hands;

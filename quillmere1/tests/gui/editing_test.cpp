@@ -1,5 +1,6 @@
 // The editing cases of both editions, on the first edition's main window.
 #include <memory>
+#include <vector>
 
 #include "editing_cases.h"
 #include "main_window_fixture.h"
@@ -15,6 +16,10 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
   wxTextCtrl& Editor() override { return MainWindowTest::Editor(); }
   wxTextCtrl& TopList() override { return Column(0); }
   wxTextCtrl& TwoCharacterField() override { return MinLettersField(); }
+  std::vector<wxTextCtrl*> NumberFields() override {
+    return {&MinLettersField(),    &IntermediateDistanceField(), &IntermediateNumberField(),
+            &SmallDistanceField(), &SameBeginningLettersField(), &SameBeginningPercentField()};
+  }
   std::string MarkedWord() override { return MainWindowTest::MarkedWord(); }
 
   std::string Process() override {
