@@ -460,9 +460,6 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
       {"", false, kDroppedFromTheEditor, "4\n56", "4"},
   };
   for (const auto& c : cases) {
-    if (c.way == kDroppedFromTheEditor && !GetParam().numberFieldsTakeDrops) {
-      continue;
-    }
     if (c.way == kDroppedFromTheEditor) {
       SetEditorText(Editor(), c.offered);
       Editor().SelectAll();
@@ -494,6 +491,22 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
         << testing::PrintToString(c.before) << " + " << testing::PrintToString(c.offered)
         << " shows " << testing::PrintToString(Text(field));
+  }
+}
+
+// Whatever box or section holds it, a number field takes a text dropped on it.
+TEST_P(EditingTest, EveryNumberFieldTakesADroppedText) {
+  Hands hands;
+  const std::vector<wxTextCtrl*> fields = Window().NumberFields();
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    wxTextCtrl& field = *fields[k];
+    SetEditorText(Editor(), "7\n89");
+    Editor().SelectAll();
+    field.ChangeValue("");
+    hands.Drag(PointIn(Editor(), 0, 0.5),
+               field.GetScreenRect().GetPosition() + field.GetSize() / 2);
+    EXPECT_TRUE(YieldUntil([&] { return Text(field) == "7"; }, 2s))
+        << "field " << k << " shows " << testing::PrintToString(Text(field));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ class EditingWindow {
   virtual wxTextCtrl& TopList() = 0;
   // A number field that takes two characters.
   virtual wxTextCtrl& TwoCharacterField() = 0;
+  // Every number field of the window, each enabled as the writer enables it.
+  virtual std::vector<wxTextCtrl*> NumberFields() = 0;
   // The word that the clicks marked last.
   virtual std::string MarkedWord() = 0;
   // Runs the analysis over the editor as the user does and returns the texts it shows: the
@@ -32,8 +35,6 @@ class EditingWindow {
 struct Edition {
   const char* name;
   std::function<std::unique_ptr<EditingWindow>()> open;
-  // A text dragged from the editor lands in a number field.
-  bool numberFieldsTakeDrops = true;
 };
 
 inline void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.name; }

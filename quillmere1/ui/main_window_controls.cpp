@@ -59,8 +59,10 @@ wxBoxSizer* NewLabelledField(wxWindow* label, wxWindow* field) {
   return row;
 }
 
-// The box's static box is created now, after the controls it frames, which keeps the
-// keyboard tab order that of the controls.
+// A box's static box is created before the controls it frames. GTK looks for the control
+// under a dragged text among siblings from the last created, and a static box created later
+// would take every drop over its controls and let none of them have it. A static box takes
+// no keyboard focus, so the tab order stays that of the controls.
 wxStaticBoxSizer* NewOptionBox(wxWindow* parent, int orientation, const char* title,
                                const wxSize& minSize) {
   auto* box = new wxStaticBoxSizer(orientation, parent, cp1252::FromBytes(title));
@@ -82,18 +84,20 @@ void MainWindow::CreateControls() {
   // With the toolkit's larger font the columns would wrap their longer lines.
   UseOriginalFontSize(*optionPanel);
 
+  wxStaticBoxSizer* forgetBox =
+      NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));
   wxStaticText* minLettersLabel = NewLabel(optionPanel, "Below (in letters) :");
   m_minLettersText = NewNumberField(optionPanel, 24, 2);
   wxStaticText* forgetListLabel = NewLabel(optionPanel, "Word list to forget : ");
   // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
   m_forgetListText = NewListField(optionPanel, wxSize(152, 36), ListLines::Wrap);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
-  wxStaticBoxSizer* forgetBox =
-      NewOptionBox(optionPanel, wxVERTICAL, "Words to forget", wxSize(160, 90));
   forgetBox->Add(minLettersRow);
   forgetBox->Add(forgetListLabel);
   forgetBox->Add(m_forgetListText);
 
+  wxStaticBoxSizer* intermediateBox =
+      NewOptionBox(optionPanel, wxVERTICAL, "Intermediate repetitions", wxSize(160, 56));
   wxStaticText* intermediateDistanceLabel = NewLabel(optionPanel, "Distance (in letters) : ");
   m_intermediateDistanceText = NewNumberField(optionPanel, 48, 5);
   wxStaticText* intermediateNumberLabel = NewLabel(optionPanel, "Number of repetitions : ");
@@ -102,18 +106,18 @@ void MainWindow::CreateControls() {
       NewLabelledField(intermediateDistanceLabel, m_intermediateDistanceText);
   wxBoxSizer* intermediateNumberRow =
       NewLabelledField(intermediateNumberLabel, m_intermediateNumberText);
-  wxStaticBoxSizer* intermediateBox =
-      NewOptionBox(optionPanel, wxVERTICAL, "Intermediate repetitions", wxSize(160, 56));
   intermediateBox->Add(intermediateDistanceRow);
   intermediateBox->Add(intermediateNumberRow);
 
-  wxStaticText* smallDistanceLabel = NewLabel(optionPanel, "Distance (in letters) : ");
-  m_smallDistanceText = NewNumberField(optionPanel, 48, 4);
   wxStaticBoxSizer* smallBox =
       NewOptionBox(optionPanel, wxHORIZONTAL, "Small repetitions", wxSize(160, 56));
+  wxStaticText* smallDistanceLabel = NewLabel(optionPanel, "Distance (in letters) : ");
+  m_smallDistanceText = NewNumberField(optionPanel, 48, 4);
   smallBox->Add(smallDistanceLabel);
   smallBox->Add(m_smallDistanceText);
 
+  wxStaticBoxSizer* sameBeginningBox =
+      NewOptionBox(optionPanel, wxVERTICAL, "Words with same beginning", wxSize(160, 90));
   m_sameBeginningCheckBox =
       new wxCheckBox(optionPanel, ID_SAME_BEGINNING, cp1252::FromBytes("Active fonctionality"),
                      wxDefaultPosition, wxDefaultSize);
@@ -129,8 +133,6 @@ void MainWindow::CreateControls() {
       NewLabelledField(m_sameBeginningLettersLabel, m_sameBeginningLettersText);
   wxBoxSizer* sameBeginningPercentRow =
       NewLabelledField(m_sameBeginningPercentLabel, m_sameBeginningPercentText);
-  wxStaticBoxSizer* sameBeginningBox =
-      NewOptionBox(optionPanel, wxVERTICAL, "Words with same beginning", wxSize(160, 90));
   sameBeginningBox->Add(m_sameBeginningCheckBox);
   sameBeginningBox->Add(2, 2);
   sameBeginningBox->Add(sameBeginningLettersRow);

@@ -1,5 +1,6 @@
 // The editing cases of both editions, on the first edition's main window.
 #include <memory>
+#include <vector>
 
 #include "editing_cases.h"
 #include "main_window_fixture.h"
@@ -15,6 +16,10 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
   wxTextCtrl& Editor() override { return MainWindowTest::Editor(); }
   wxTextCtrl& TopList() override { return Column(0); }
   wxTextCtrl& TwoCharacterField() override { return MinLettersField(); }
+  std::vector<wxTextCtrl*> NumberFields() override {
+    return {&MinLettersField(),    &IntermediateDistanceField(), &IntermediateNumberField(),
+            &SmallDistanceField(), &SameBeginningLettersField(), &SameBeginningPercentField()};
+  }
   std::string MarkedWord() override { return MainWindowTest::MarkedWord(); }
 
   std::string Process() override {
@@ -47,9 +52,7 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
 
 }  // namespace
 
-// A text dragged from this edition's editor never lands in its number fields: the drag
-// starts and shows, and the field takes nothing.
 INSTANTIATE_TEST_SUITE_P(FirstEdition, EditingTest,
-                         testing::Values(Edition{
-                             "FirstEdition", [] { return std::make_unique<FirstEditionWindow>(); },
-                             false}));
+                         testing::Values(Edition{"FirstEdition", [] {
+                                                   return std::make_unique<FirstEditionWindow>();
+                                                 }}));

@@ -1,5 +1,6 @@
 // The editing cases of both editions, on the second edition's main window.
 #include <memory>
+#include <vector>
 
 #include "control_colours.h"
 #include "cp1252.h"
@@ -21,6 +22,15 @@ class SecondEditionWindow : public EditingWindow, private WindowInUseTest {
   wxTextCtrl& Editor() override { return MainText(); }
   wxTextCtrl& TopList() override { return WindowInUseTest::TopList(); }
   wxTextCtrl& TwoCharacterField() override { return SkipNbLettersMinCtrl(); }
+  std::vector<wxTextCtrl*> NumberFields() override {
+    // The searched words' section starts switched off.
+    if (!WordsCheck().GetValue()) {
+      ClickSwitch(&WordsCheck());
+    }
+    return {&SkipNbLettersMinCtrl(), &SkipNbLettersMaxCtrl(), &SameNbLettersCtrl(),
+            &SamePercentCtrl(),      &CloseDistanceCtrl(),    &DistantDistanceCtrl(),
+            &DistantNbCtrl(),        &WordsLetterMinCtrl(),   &WordsLetterMaxCtrl()};
+  }
   std::string MarkedWord() override { return LastWord(); }
 
   std::string Process() override {
