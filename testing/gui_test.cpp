@@ -112,37 +112,38 @@ bool EscapeEndsModal(wxDialog& dialog) {
     dialog.EndModal(wxID_CANCEL);
   }
   return ended;
+}
 
-  bool WrapsWithinItsWidth(const wxTextCtrl& control) {
-    const wxPoint end = control.PositionToCoords(control.GetLastPosition());
-    return end.y > control.PositionToCoords(0).y && end.x < control.GetClientSize().x;
-  }
+bool WrapsWithinItsWidth(const wxTextCtrl& control) {
+  const wxPoint end = control.PositionToCoords(control.GetLastPosition());
+  return end.y > control.PositionToCoords(0).y && end.x < control.GetClientSize().x;
+}
 
-  StandardErrorCapture::StandardErrorCapture()
-      : m_savedError(dup(STDERR_FILENO)), m_file(fileno(tmpfile())) {
-    fflush(stderr);
-    dup2(m_file, STDERR_FILENO);
-  }
+StandardErrorCapture::StandardErrorCapture()
+    : m_savedError(dup(STDERR_FILENO)), m_file(fileno(tmpfile())) {
+  fflush(stderr);
+  dup2(m_file, STDERR_FILENO);
+}
 
-  StandardErrorCapture::~StandardErrorCapture() {
-    fflush(stderr);
-    dup2(m_savedError, STDERR_FILENO);
-    close(m_savedError);
-    // The captured text goes on to the real standard error, for the test's log.
-    fputs(Text().c_str(), stderr);
-  }
+StandardErrorCapture::~StandardErrorCapture() {
+  fflush(stderr);
+  dup2(m_savedError, STDERR_FILENO);
+  close(m_savedError);
+  // The captured text goes on to the real standard error, for the test's log.
+  fputs(Text().c_str(), stderr);
+}
 
-  std::string StandardErrorCapture::Text() const {
-    fflush(stderr);
-    std::string text;
-    char buffer[4096];
-    for (off_t at = 0;;) {
-      const ssize_t read = pread(m_file, buffer, sizeof buffer, at);
-      if (read <= 0) {
-        break;
-      }
-      text.append(buffer, static_cast<std::size_t>(read));
-      at += read;
+std::string StandardErrorCapture::Text() const {
+  fflush(stderr);
+  std::string text;
+  char buffer[4096];
+  for (off_t at = 0;;) {
+    const ssize_t read = pread(m_file, buffer, sizeof buffer, at);
+    if (read <= 0) {
+      break;
     }
-    return text;
+    text.append(buffer, static_cast<std::size_t>(read));
+    at += read;
   }
+  return text;
+}
