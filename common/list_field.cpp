@@ -8,7 +8,6 @@
 #endif
 
 #include "cp1252.h"
-#include "scroll_bar_room.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ wxTextCtrl* NewListField(wxWindow* parent, const wxSize& size, ListLines lines,
   auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, size,
                                wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, name);
   ShortenScrollBarSlider(*field);
-  KeepRoomForScrollBars(*field);
   if (lines == ListLines::Wrap) {
     g_signal_connect(gtk_bin_get_child(GTK_BIN(field->GetHandle())), "size-allocate",
                      G_CALLBACK(WrapOnceSized), field);
