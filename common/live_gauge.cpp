@@ -1,7 +1,6 @@
 #include "live_gauge.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <wx/gauge.h>
 
@@ -13,27 +12,33 @@ LiveGauge::LiveGauge(wxGauge& gauge) : m_gauge(gauge), m_value(gauge.GetValue())
 
 void LiveGauge::SetValue(int value) {
   m_value = value;
-  if (!m_heldFrom) {
+  if (m_held.empty()) {
     Show(value);
+  } else if (value != m_held.back()) {
+    m_held.push_back(value);
   }
 }
 
 void LiveGauge::HoldForPainting() {
-  if (!m_heldFrom) {
-    m_heldFrom = m_gauge.GetValue();
+  if (m_held.empty()) {
+    m_held.push_back(m_gauge.GetValue());
   }
 }
 
+// The values held are drawn in the order they were set, each for an equal part of the
+// painting, the last one when it is over: a pass that goes back to 0 while its paints wait
+// (a click's undo, then its mark) moves the gauge as it did in memory.
 void LiveGauge::ShowPaintingDone(double done) {
-  if (m_heldFrom) {
+  if (!m_held.empty()) {
+    const std::size_t set = m_held.size() - 1;
     const double part = std::clamp(done, 0.0, 1.0);
-    Show(*m_heldFrom + static_cast<int>(std::lround((m_value - *m_heldFrom) * part)));
+    Show(m_held[std::min(set, static_cast<std::size_t>(static_cast<double>(set) * part))]);
   }
 }
 
 void LiveGauge::EndPainting() {
-  if (m_heldFrom) {
-    m_heldFrom.reset();
+  if (!m_held.empty()) {
+    m_held.clear();
     Show(m_value);
   }
 }

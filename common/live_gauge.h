@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
+#include <vector>
 
 #include "painting_progress.h"
 #include "progress_gauge.h"
@@ -27,8 +27,10 @@ class LiveGauge : public ProgressGauge, public PaintingProgress {
   void Draw();
 
   wxGauge& m_gauge;
-  int m_value;                    // the last value set
-  std::optional<int> m_heldFrom;  // while paints wait: the value on screen when they began
+  int m_value;  // the last value set
+  // While paints wait: the value on screen when they began, then every change set since, in
+  // order; empty otherwise.
+  std::vector<int> m_held;
   int m_drawnValue = -1;
   std::chrono::steady_clock::time_point m_drawnAt;
 };

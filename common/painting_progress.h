@@ -2,17 +2,18 @@
 
 // A gauge as a control's surface sees it. A pass that paints a hidden control moves the gauge
 // while it works in memory, and the control is painted only when it shows again, which on GTK
-// can take seconds: the values set while the paints wait are held back and drawn as that
-// painting goes. The programs' gauge (LiveGauge) is one.
+// can take seconds: the values set once the paints began to wait are held back and drawn as
+// that painting goes. A value set while no paint waits is drawn at once. The programs' gauge
+// (LiveGauge) is one.
 class PaintingProgress {
  public:
   virtual ~PaintingProgress() = default;
-  // Paints began to wait: the value on screen stays until the painting.
+  // Paints began to wait for a hidden control: the value on screen stays until the painting.
   virtual void HoldForPainting() = 0;
-  // The part of the painting done, 0 to 1: the gauge goes from the value held to the last
-  // value set.
+  // The part of the painting done, 0 to 1: the gauge goes through the values set since the
+  // hold, in the order they were set.
   virtual void ShowPaintingDone(double done) = 0;
-  // The last value set is shown.
+  // The last value set is shown, and later values are drawn at once until the next hold.
   virtual void EndPainting() = 0;
 };
 
@@ -23,7 +24,7 @@ class PaintingProgressLink {
     End();
     m_progress = progress;
   }
-  // Paints began to wait for the control.
+  // A paint waits for the hidden control.
   void Hold() {
     if (m_progress != nullptr && !m_held) {
       m_held = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -25,21 +26,46 @@ class RecordingGauge : public wxGauge {
   std::vector<std::pair<int, int>> m_set;
 };
 
-// The gauge followed a painting of `total` steps counted by the recording: every value but
-// the last (the pass's final 0) was set once the painting had begun, none went back, and at
-// least `atLeast` were set while it went on.
-inline void ExpectFollowedThePainting(const RecordingGauge& gauge, int total, int atLeast) {
-  const auto& set = gauge.Set();
-  ASSERT_GE(set.size(), 2u);
-  EXPECT_EQ(set.back().first, 0) << "the pass ends at 0";
-  int previous = 0;
-  int whilePainting = 0;
-  for (std::size_t i = 0; i + 1 < set.size(); ++i) {
-    const auto [value, done] = set[i];
-    EXPECT_GT(done, 0) << "a value set before the painting, at " << i;
-    EXPECT_GE(value, previous) << i;
-    previous = value;
-    whilePainting += done < total && value > 0 ? 1 : 0;
+// The values a recording gauge was set to from its `first` record on, by when: before a
+// painting that took the count from `start` to `end` began, while it went on, once it was over.
+struct GaugeAroundPainting {
+  std::vector<int> before, during, after;
+
+  GaugeAroundPainting(const RecordingGauge& gauge, std::size_t first, int start, int end) {
+    for (std::size_t i = first; i < gauge.Set().size(); ++i) {
+      const auto [value, count] = gauge.Set()[i];
+      (count == start ? before : count == end ? after : during).push_back(value);
+    }
   }
-  EXPECT_GE(whilePainting, atLeast);
+  std::vector<int> All() const {
+    std::vector<int> all = before;
+    all.insert(all.end(), during.begin(), during.end());
+    all.insert(all.end(), after.begin(), after.end());
+    return all;
+  }
+};
+
+// The values in the order set, one after the other equal ones collapsed.
+inline std::vector<int> Changes(const std::vector<int>& values) {
+  std::vector<int> changes;
+  for (int value : values) {
+    if (changes.empty() || changes.back() != value) {
+      changes.push_back(value);
+    }
+  }
+  return changes;
+}
+
+// Every value `shown` holds was set by the pass, in the same order (`set` holds the pass's
+// values as a gauge in memory received them).
+inline void ExpectSetInOrder(const std::vector<int>& shown, const std::vector<int>& set) {
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    while (next < set.size() && set[next] != shown[i]) {
+      ++next;
+    }
+    ASSERT_LT(next, set.size()) << "value " << shown[i] << " at " << i
+                                << " was not set by the pass there";
+    ++next;
+  }
 }

@@ -63,15 +63,19 @@ std::string WxStyledSurface::GetText() {
 // A paint of the whole text, which a run makes before it hides the editor for its other
 // paints, waits for them, so that a word painted back and forth reaches the control once.
 // The writer sees no difference: the control is drawn again only once the event loop runs,
-// and at the latest then the paint reaches it.
+// and at the latest then the paint reaches it. Only the paints made while the editor is
+// hidden hold the gauge: the run's scan, between the two, moves it at once.
 void WxStyledSurface::SetStyle(int from, int to, const TextStyle& style) {
   m_styles.Paint(from, to, style);
-  if (m_shown && !m_styles.WholeTextPaint()) {
+  if (!m_shown) {
+    m_progress.Hold();
+    return;
+  }
+  if (!m_styles.WholeTextPaint()) {
     FlushToControl();
     return;
   }
-  m_progress.Hold();
-  if (m_shown && !m_flushQueued) {
+  if (!m_flushQueued) {
     m_flushQueued = true;
     m_control->CallAfter([this, alive = std::weak_ptr<bool>(m_alive)] {
       if (!alive.expired()) {

@@ -409,35 +409,67 @@ TEST_F(EditorWindow, TheWholeTextStyleStaysUnderAllTheTextAsTheLowestTag) {
   }
 }
 
-// A run with every word painted hands GTK thousands of ranges when the editor shows again: the
-// gauge holds the run's values back while the paints wait, and goes up as they reach the
-// control, never back.
-TEST_F(EditorWindow, GaugeFollowsThePaintingThatWaited) {
+// Words of three letters and an s, each ten a line.
+std::string ListOfWords(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += std::string{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26),
+                        static_cast<char>('a' + i / 676 % 26)} +
+            (i % 10 == 9 ? "s\n" : "s ");
+  }
+  return text;
+}
+
+// A run scans the text with the editor on screen, its paint of the whole text waiting, then
+// hides the editor for its other paints, which wait until it shows again. The gauge moves
+// through the scan as it goes and through the rest as the paints reach the control, and shows
+// the run's last value once they are all there. A short painting, then a long one: each run
+// holds the gauge anew.
+TEST_F(EditorWindow, GaugeMovesThroughTheScanThenFollowsThePainting) {
   int tagsApplied = 0;
   auto* shown = new RecordingGauge(m_frame, tagsApplied);
   auto onApplyTag =
       +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, int* count) { ++*count; };
   GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
-  std::string text;
-  for (int i = 0; i < 1500; ++i) {
-    text += std::string{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26),
-                        static_cast<char>('a' + i / 676 % 26)} +
-            (i % 10 == 9 ? "s\n" : "s ");
-  }
-  m_control->ChangeValue(text);
   LiveGauge gauge(*shown);
   m_surface->SetPaintingProgress(&gauge);
   const gulong handler =
       g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &tagsApplied);
   Parameters everyWord;
   everyWord.m_intermediateNumber = 1;
-  ColumnTexts columns;
-  AnalyseText(*m_surface, everyWord, gauge, columns);
+  const struct {
+    const char* what;
+    int words;
+    std::size_t atLeastWhilePainting;
+  } runs[] = {
+      {"a painting too short to move the gauge", 40, 0},
+      {"a long painting", 6000, 10},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    const std::string text = ListOfWords(run.words);
+    MemoryStyledSurface memory(text);
+    MemoryProgressGauge inMemory;
+    ColumnTexts columns;
+    AnalyseText(memory, everyWord, inMemory, columns);
+    m_control->ChangeValue(text);
+    const std::size_t first = shown->Set().size();
+    const int start = tagsApplied;
+    AnalyseText(*m_surface, everyWord, gauge, columns);
+    const GaugeAroundPainting values(*shown, first, start, tagsApplied);
+
+    EXPECT_GE(values.before.size(), 20u) << "the scan's values are drawn as it goes";
+    EXPECT_GE(values.during.size(), run.atLeastWhilePainting);
+    ASSERT_FALSE(values.after.empty());
+    EXPECT_EQ(values.after.back(), 0);
+    const std::vector<int> all = values.All();
+    ExpectSetInOrder(all, inMemory.Values());
+    const std::vector<int> set = Changes(inMemory.Values());
+    ASSERT_GE(set.size(), 2u);
+    EXPECT_EQ(Changes(all).rbegin()[1], set.rbegin()[1]) << "the run's last value is shown";
+  }
   g_signal_handler_disconnect(buffer, handler);
   m_surface->SetPaintingProgress(nullptr);
-
-  ExpectFollowedThePainting(*shown, tagsApplied, 2);
-  ExpectControlShowsTheCopy("after the run");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/frame.h>
@@ -21,6 +22,7 @@
 #include "memory_progress_gauge.h"
 #include "memory_text_surface.h"
 #include "process_text.h"
+#include "progress.h"
 #include "quiet_repaint.h"
 #include "recording_gauge.h"
 #include "word_selection.h"
@@ -322,16 +324,33 @@ TEST_F(WxTextSurfaceTest, TheTopListTakesItsMarksWhileShown) {
   }
 }
 
-// A pass moves the gauge while the editor is hidden and its paints wait: the gauge holds those
-// values back and goes up as the paints reach the control, never back.
-TEST_F(WxTextSurfaceTest, GaugeFollowsThePaintingThatWaited) {
+// The positive values between the zeros, as runs that each went up.
+std::vector<std::vector<int>> RisesBetweenZeros(const std::vector<int>& values) {
+  std::vector<std::vector<int>> rises(1);
+  for (int value : values) {
+    if (value == 0) {
+      rises.emplace_back();
+    } else {
+      EXPECT_TRUE(rises.back().empty() || rises.back().back() <= value) << value;
+      rises.back().push_back(value);
+    }
+  }
+  std::erase_if(rises, [](const std::vector<int>& rise) { return rise.empty(); });
+  return rises;
+}
+
+// A click hides the editor, undoes the last word's marks, marks the new word and shows the
+// editor again; the paints wait for it. The gauge goes through both passes' values as the
+// paints reach the control: up within 1-49, back to 0, up within 50-99, and 0 at the end.
+TEST_F(WxTextSurfaceTest, GaugeFollowsAClickAsItsPaintsReachTheEditor) {
   int rangesPainted = 0;
   auto* shown = new RecordingGauge(m_frame, rangesPainted);
   auto onApplyTag =
       +[](GtkTextBuffer*, GtkTextTag*, GtkTextIter*, GtkTextIter*, int* count) { ++*count; };
   std::string text;
-  for (int i = 0; i < 600; ++i) {
-    text += i % 10 == 9 ? "word\n" : "word ";
+  for (int i = 0; i < 40000; ++i) {
+    text += i % 2 == 0 ? "maison" : "chat";
+    text += i % 10 == 9 ? "\n" : " ";
   }
   m_control->SetValue(text);
   LiveGauge gauge(*shown);
@@ -339,17 +358,45 @@ TEST_F(WxTextSurfaceTest, GaugeFollowsThePaintingThatWaited) {
   GtkTextBuffer* buffer = GtkTextBufferOf(*m_control);
   const gulong handler =
       g_signal_connect(buffer, "apply-tag", G_CALLBACK(onApplyTag), &rangesPainted);
-  m_surface->Show(false);
-  for (int word = 0; word < 600; ++word) {
-    gauge.SetValue(word / 6);
-    m_surface->PaintBackground(5 * word, 5 * word + 4, word % 2 == 0 ? Close : Distant);
+  const Configuration config;
+  MemoryTextSurface topList("");
+  std::string lastWord;
+  MemoryTextSurface memory(text);
+  std::string memoryLastWord;
+  const struct {
+    const char* what;
+    const char* word;
+    std::vector<std::pair<int, int>> rises;  // the bounds of each pass' values
+  } clicks[] = {
+      {"the first click: a mark alone", "maison", {{50, 99}}},
+      {"the next click: an undo, then a mark", "chat", {{1, 49}, {50, 99}}},
+  };
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.what);
+    // The same click in memory, from the same step of the shared counter.
+    const int tick = GetProgressTick();
+    MemoryProgressGauge inMemory;
+    SelectWord(memoryLastWord, memory, topList, true, click.word, config, inMemory);
+    SetProgressTick(tick);
+    const std::size_t first = shown->Set().size();
+    const int start = rangesPainted;
+    SelectWord(lastWord, *m_surface, topList, true, click.word, config, gauge);
+    const GaugeAroundPainting values(*shown, first, start, rangesPainted);
+
+    EXPECT_LE(values.before.size(), 1u) << "set before the first paint waited";
+    const auto rises = RisesBetweenZeros(values.during);
+    ASSERT_EQ(rises.size(), click.rises.size());
+    for (std::size_t k = 0; k < rises.size(); ++k) {
+      EXPECT_GE(rises[k].size(), 5u) << "pass " << k;
+      EXPECT_GE(rises[k].front(), click.rises[k].first) << "pass " << k;
+      EXPECT_LE(rises[k].back(), click.rises[k].second) << "pass " << k;
+    }
+    EXPECT_NE(values.during.back(), 0) << "the end of the painting shows the 0";
+    EXPECT_EQ(values.after, std::vector<int>{0});
+    ExpectSetInOrder(values.All(), inMemory.Values());
   }
-  m_surface->Show(true);
-  gauge.SetValue(0);
   g_signal_handler_disconnect(buffer, handler);
   m_surface->SetPaintingProgress(nullptr);
-
-  ExpectFollowedThePainting(*shown, rangesPainted, 1);
 }
 
 }  // namespace
