@@ -1,6 +1,7 @@
 #include "live_gauge.h"
 
 #include <algorithm>
+#include <string>
 
 #include <wx/gauge.h>
 
@@ -8,7 +9,31 @@
 #include <gtk/gtk.h>
 #endif
 
-LiveGauge::LiveGauge(wxGauge& gauge) : m_gauge(gauge), m_value(gauge.GetValue()) {}
+namespace {
+
+// GTK's theme draws a progress bar as a thin line across the space it is given, which a writer
+// hardly sees at the foot of the window; the gauge fills the height it was given, as a Windows
+// gauge does.
+void FillGivenHeight(wxGauge& gauge) {
+#ifdef __WXGTK__
+  const std::string height = std::to_string(std::max(gauge.GetSize().y - 2, 1));
+  const std::string rule =
+      "progressbar trough, progressbar progress { min-height: " + height + "px; }";
+  GtkCssProvider* css = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(gauge.GetHandle()),
+                                 GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+#else
+  (void)gauge;
+#endif
+}
+
+}  // namespace
+
+LiveGauge::LiveGauge(wxGauge& gauge) : m_gauge(gauge), m_value(gauge.GetValue()) {
+  FillGivenHeight(gauge);
+}
 
 void LiveGauge::SetValue(int value) {
   m_value = value;

@@ -39,6 +39,7 @@ TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(gauge, 0, wxEXPAND | wxALL, 10);
   frame->SetSizer(sizer);
+  LiveGauge progress(*gauge);
   frame->Show();
   YieldFor(std::chrono::milliseconds(300));
   const std::string empty = PixelsOnScreen(*gauge);
@@ -51,7 +52,6 @@ TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
   ASSERT_TRUE(empty == PixelsOnScreen(*gauge));
 
   // Values as a long pass sets them, far enough apart in time to be drawn each.
-  LiveGauge progress(*gauge);
   std::string previous = empty;
   for (int value : {80, 20, 50, 99, 0}) {
     wxMilliSleep(LiveGauge::kRedrawInterval.count() + 5);
@@ -71,6 +71,38 @@ TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
   gauge->SetValue(60);
   YieldFor(std::chrono::milliseconds(200));
   EXPECT_TRUE(afterBurst == PixelsOnScreen(*gauge));
+  delete frame;
+}
+
+// GTK's theme draws a thin line across a progress bar's space; the program's gauge, at the foot
+// of its window, shows a full bar as a Windows gauge does.
+TEST(LiveGauge, AFullGaugeFillsItsHeight) {
+  constexpr int kHeight = 16;
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "gauge", wxDefaultPosition, wxSize(400, 80));
+  auto* gauge = new wxGauge(frame, wxID_ANY, 100, wxDefaultPosition, wxSize(300, kHeight),
+                            static_cast<long>(wxGA_HORIZONTAL) | wxBORDER_NONE);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(gauge, 0, wxEXPAND | wxALL, 10);
+  frame->SetSizer(sizer);
+  LiveGauge progress(*gauge);
+  frame->Show();
+  progress.SetValue(100);
+  YieldFor(std::chrono::milliseconds(300));
+
+  const std::string pixels = PixelsOnScreen(*gauge);
+  ASSERT_EQ(gauge->GetSize().y, kHeight);
+  ASSERT_FALSE(pixels.empty());
+  // Rows of three bytes a pixel, each padded to a multiple of four bytes.
+  const std::size_t width = static_cast<std::size_t>(gauge->GetSize().x);
+  const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
+  const std::size_t middle = width / 2 * 3;
+  auto pixelOfRow = [&](int row) { return pixels.substr(row * rowBytes + middle, 3); };
+  const std::string bar = pixelOfRow(kHeight / 2);
+  int barRows = 0;
+  for (int row = 0; row < kHeight; ++row) {
+    barRows += pixelOfRow(row) == bar ? 1 : 0;
+  }
+  EXPECT_GE(barRows, kHeight - 4);
   delete frame;
 }
 
