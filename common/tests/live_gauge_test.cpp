@@ -97,7 +97,8 @@ TEST(LiveGauge, AFullGaugeFillsItsHeight) {
   const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
   const std::size_t middle = width / 2 * 3;
   auto pixelOfRow = [&](int row) { return pixels.substr(row * rowBytes + middle, 3); };
-  const std::string bar = pixelOfRow(kHeight / 2);
+  // The theme's thin line lies at the foot of the gauge.
+  const std::string bar = pixelOfRow(kHeight - 1);
   int barRows = 0;
   for (int row = 0; row < kHeight; ++row) {
     barRows += pixelOfRow(row) == bar ? 1 : 0;
