@@ -5,6 +5,8 @@
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
+
+#include "theme_rule.h"
 #endif
 
 #include "cp1252.h"
@@ -26,12 +28,8 @@ void WrapOnceSized(GtkWidget* view, GdkRectangle*, gpointer data) {
 // The theme's slider is 40 pixels long and more than a list field of two lines holds: GTK
 // fails an assertion at every drawing of such a field's scroll bar.
 void ShortenScrollBarSlider(wxTextCtrl& field) {
-  GtkCssProvider* css = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(css, "scrollbar slider { min-height: 12px; }", -1, nullptr);
-  GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(field.GetHandle()));
-  gtk_style_context_add_provider(gtk_widget_get_style_context(bar), GTK_STYLE_PROVIDER(css),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(css);
+  static GtkStyleProvider* const rule = NewThemeRule("scrollbar slider { min-height: 12px; }");
+  AddThemeRule(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(field.GetHandle())), rule);
 }
 #endif
 

@@ -7,6 +7,8 @@
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
+
+#include "theme_rule.h"
 #endif
 
 namespace {
@@ -19,11 +21,9 @@ void FillGivenHeight(wxGauge& gauge) {
   const std::string height = std::to_string(std::max(gauge.GetSize().y - 2, 1));
   const std::string rule =
       "progressbar trough, progressbar progress { min-height: " + height + "px; }";
-  GtkCssProvider* css = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(gauge.GetHandle()),
-                                 GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(css);
+  GtkStyleProvider* style = NewThemeRule(rule.c_str());
+  AddThemeRule(gauge.GetHandle(), style);
+  g_object_unref(style);
 #else
   (void)gauge;
 #endif
