@@ -219,10 +219,10 @@ double SecondsToStart(const std::function<void()>& writeOptions,
   return seconds;
 }
 
-void MeasureCloses(const std::string& corpusDir) {
+void MeasureCloses() {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::printf("\nclose after Process, each in a fresh process:\n");
-  for (const BenchText& text : LoadBenchTexts(corpusDir, 20000000)) {
+  for (const BenchText& text : LoadBenchTexts(20000000)) {
     MeasureClose(self, text.name, text.bytes);
   }
 }

@@ -32,13 +32,13 @@ double SecondsToStart(const std::function<void()>& writeOptions,
 // editor and runs Process on it. Returns the window, shown.
 using OpenAndProcess = std::function<wxFrame*(const std::string& text)>;
 
-// Times the end of the program after a Process on each novel of the corpus folder and on a
+// Times the end of the program after a Process on each novel of the corpus and on a
 // generated text of 20 MB, each in a fresh process of this program (started with
 // "--close STEP TEXT_FILE") in a folder of its own: how long the toolkit stays
 // busy after the Process (until its loop is idle), and the time from a close request, made as
 // the close box makes it right after the Process, to the end of the toolkit and to the
 // writing of the option file.
-void MeasureCloses(const std::string& corpusDir);
+void MeasureCloses();
 // The part of MeasureCloses that runs in the fresh process: `step` is "busy" or "close".
 int RunCloseStep(int argc, char** argv, const std::string& step, const std::string& textFile,
                  const char* optionFile, const OpenAndProcess& openAndProcess);

@@ -1,25 +1,15 @@
 #include "bench_texts.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 
-namespace {
+#include "corpus.h"
+#include "line_ends.h"
 
-std::string WithLineFeeds(const std::string& bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      continue;
-    }
-    text += bytes[i];
-  }
-  return text;
-}
+namespace {
 
 // Prose-like text: words drawn from a vocabulary with the skewed frequencies of real prose
 // (a few words very often, most rarely), many of them sharing beginnings.
@@ -70,15 +60,10 @@ std::string ReadTextFile(const std::string& path) {
   return WithLineFeeds(bytes.str());
 }
 
-std::vector<BenchText> LoadBenchTexts(const std::string& corpusDir, std::size_t generatedSize) {
+std::vector<BenchText> LoadBenchTexts(std::size_t generatedSize) {
   std::vector<BenchText> texts;
-  for (const char* name : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
-    std::string bytes = ReadTextFile(corpusDir + "/" + name);
-    if (bytes.empty()) {
-      std::fprintf(stderr, "cannot read %s/%s: left out\n", corpusDir.c_str(), name);
-      continue;
-    }
-    texts.push_back({name, std::move(bytes)});
+  for (const char* name : kNovelFiles) {
+    texts.push_back({name, ReadPastedNovel(name)});
   }
   texts.push_back({"generated " + std::to_string(generatedSize / 1000000) + " MB",
                    GenerateProse(generatedSize)});

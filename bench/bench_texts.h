@@ -8,8 +8,9 @@ struct BenchText {
   std::string bytes;  // Windows-1252, line feeds only
 };
 
-// The novels of the corpus folder, CR LF turned into LF, then a generated text of `size`
-// bytes; a novel that cannot be read is left out with a message.
-std::vector<BenchText> LoadBenchTexts(const std::string& corpusDir, std::size_t generatedSize);
-// One file, CR LF turned into LF; empty when it cannot be read.
+// The novels of the repository's corpus as pasted texts, then a generated text of `size` bytes;
+// a novel that cannot be read ends the benchmark, naming its file.
+std::vector<BenchText> LoadBenchTexts(std::size_t generatedSize);
+// One file with one line feed per line break, as an editor holds it; empty when it cannot be
+// read.
 std::string ReadTextFile(const std::string& path);

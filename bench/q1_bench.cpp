@@ -296,14 +296,14 @@ int main(int argc, char** argv) {
     WxStyledSurface editor(window.editor);
     std::printf("waiting for an idle toolkit (included in every 'drawn after'): %.1f ms\n",
                 Ms(SecondsOf(Settle)));
-    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 1000000)) {
+    for (const BenchText& text : LoadBenchTexts(1000000)) {
       MeasureText(text, window, editor);
     }
     delete window.frame;
     MeasureStartWithWordsToForget(100000);
   });
   if (result == 0) {
-    MeasureCloses(QM_CORPUS_DIR);
+    MeasureCloses();
   }
   return result;
 }

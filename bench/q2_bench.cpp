@@ -308,14 +308,14 @@ int main(int argc, char** argv) {
     Window window = OpenWindow();
     WxTextSurface editor(*window.editor);
     WxTextSurface topList(*window.topList);
-    for (const BenchText& text : LoadBenchTexts(QM_CORPUS_DIR, 5000000)) {
+    for (const BenchText& text : LoadBenchTexts(5000000)) {
       MeasureText(text, window, editor, topList);
     }
     delete window.frame;
     MeasureStartWithSkipList(100000);
   });
   if (result == 0) {
-    MeasureCloses(QM_CORPUS_DIR);
+    MeasureCloses();
   }
   return result;
 }

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "corpus.h"
 #include "cp1252.h"
 #include "gui_test.h"
 #include "scratch_folder.h"
@@ -406,13 +407,8 @@ TEST_P(EditingTest, EveryLineEndComesInAsOneLineFeed) {
 
 // The whole of two novels, as a writer pastes them from a file with either line end.
 TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
-  for (const char* name : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
-    std::string novel;
-    for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
-      if (c != '\r') {
-        novel += c;
-      }
-    }
+  for (const char* name : kNovelFiles) {
+    const std::string novel = ReadPastedNovel(name);
     std::string results[2];
     std::string styles[2];
     for (int crlf = 0; crlf < 2; ++crlf) {

@@ -10,16 +10,10 @@
 #include <wx/statbox.h>
 #include <wx/uiaction.h>
 
+#include "corpus.h"
 #include "main_window_fixture.h"
 
 namespace {
-
-std::string Novel(const char* name) {
-  std::string text = ReadBytes(std::string(QM_SHARED_DIR "/corpus/") + name);
-  // Pasted text has single line feeds.
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  return text;
-}
 
 // The first word of five letters at or after a position.
 long StartOfLongWordFrom(const std::string& text, long position) {
@@ -41,8 +35,8 @@ long StartOfLongWordFrom(const std::string& text, long position) {
 // at the window's first size and wider.
 TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
   OpenShownWindow();
-  for (const char* novel : {"pride-and-prejudice.en.txt", "madame-bovary.fr.cp1252.txt"}) {
-    Editor().SetValue(cp1252::FromBytes(Novel(novel)));
+  for (const char* novel : kNovelFiles) {
+    Editor().SetValue(cp1252::FromBytes(ReadPastedNovel(novel)));
     PressProcess();
     for (int width : {765, 1000, 1400}) {
       Window().SetSize(width, 600);
@@ -92,7 +86,7 @@ TEST_F(MainWindowTest, OpensWhereItAsksRunsAndClosesWithoutAToolkitWarning) {
   StandardErrorCapture errors;
   OpenShownWindow();
   EXPECT_EQ(PositionOnDisplay(Window()), wxPoint(150, 50));
-  Editor().SetValue(cp1252::FromBytes(Novel("pride-and-prejudice.en.txt")));
+  Editor().SetValue(cp1252::FromBytes(ReadPastedNovel("pride-and-prejudice.en.txt")));
   PressProcess();
   CloseWindow();
   EXPECT_EQ(errors.Text(), "");
@@ -131,8 +125,8 @@ TEST_F(MainWindowTest, TheFirstProcessAfterAPasteShowsTheTextFromItsStart) {
   OpenShownWindow();
   Editor().SetFocus();
   ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
-  ASSERT_TRUE(
-      PasteOverEverything(Editor(), cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"))));
+  ASSERT_TRUE(PasteOverEverything(
+      Editor(), cp1252::FromBytes(ReadPastedNovel("pride-and-prejudice.en.txt"))));
   ASSERT_GT(Editor().GetScrollPos(wxVERTICAL), 0) << "a paste shows where it ends";
 
   PressProcess();
@@ -151,7 +145,7 @@ TEST_F(MainWindowTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScro
   OpenShownWindow();
   Editor().SetFocus();
   ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); }));
-  const wxString novel = cp1252::FromBytes(Novel("pride-and-prejudice.en.txt"));
+  const wxString novel = cp1252::FromBytes(ReadPastedNovel("pride-and-prejudice.en.txt"));
   const wxSize size = Editor().GetClientSize();
   wxUIActionSimulator input;
   for (const bool byWheel : {true, false}) {
@@ -174,7 +168,7 @@ TEST_F(MainWindowTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScro
     ASSERT_GT(firstLine, 10) << way;
     long clicked = -1;
     Editor().HitTest(wxPoint(0, size.y / 2), &clicked);
-    clicked = StartOfLongWordFrom(Novel("pride-and-prejudice.en.txt"), clicked);
+    clicked = StartOfLongWordFrom(ReadPastedNovel("pride-and-prejudice.en.txt"), clicked);
     ClickAt(Editor(), clicked);
     ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); })) << way;
     // GTK's own scroll would glide there for a while.

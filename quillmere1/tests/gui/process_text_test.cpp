@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus.h"
 #include "main_window_fixture.h"
 #include "shown_style.h"
 
@@ -67,10 +68,7 @@ TEST_F(MainWindowTest, ProcessOnAnEmptyEditorEmptiesTheColumns) {
 }
 
 TEST_F(MainWindowTest, ProcessRunsOverANovel) {
-  std::string novel = ReadBytes(QM_SHARED_DIR "/corpus/pride-and-prejudice.en.txt");
-  ASSERT_GT(novel.size(), 100000u);
-  // Pasted text has single line feeds.
-  novel.erase(std::remove(novel.begin(), novel.end(), '\r'), novel.end());
+  const std::string novel = ReadPastedNovel("pride-and-prejudice.en.txt");
   OpenShownWindow();
   Editor().SetValue(cp1252::FromBytes(novel));
 

@@ -5,6 +5,7 @@
 
 #include <wx/uiaction.h>
 
+#include "corpus.h"
 #include "cp1252.h"
 #include "text_ctrl_custom.h"
 #include "window_in_use_fixture.h"
@@ -15,7 +16,7 @@ using ViewTest = WindowInUseTest;
 
 TEST_F(ViewTest, StartsRunsAndClosesWithoutAToolkitWarning) {
   StandardErrorCapture errors;
-  OpenWithText(ReadBytes(QM_CORPUS_DIR "/pride-and-prejudice.en.txt"));
+  OpenWithText(ReadNovelFile("pride-and-prejudice.en.txt"));
   PressProcess(std::chrono::seconds(60));
   CloseFrame();
   EXPECT_EQ(errors.Text(), "");
@@ -37,9 +38,7 @@ TEST_F(ViewTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScrolled) 
   ShowFrame();
   MainText().SetFocus();
   ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == &MainText(); }));
-  std::string novel = ReadBytes(QM_CORPUS_DIR "/pride-and-prejudice.en.txt");
-  // The editor keeps one line feed per line break.
-  novel.erase(std::remove(novel.begin(), novel.end(), '\r'), novel.end());
+  const std::string novel = ReadPastedNovel("pride-and-prejudice.en.txt");
   ASSERT_TRUE(PasteOverEverything(MainText(), cp1252::FromBytes(novel)));
   struct FocusElsewhere {
     const char* what;

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include "control_colours.h"
+#include "corpus.h"
 #include "cp1252.h"
 #include "expect_dialog.h"
 #include "memory_progress_gauge.h"
@@ -26,17 +27,6 @@ using namespace HighlightScheme;
 
 constexpr auto kNovelTimeout = std::chrono::seconds(30);
 
-// A novel of the shared corpus as a pasted text holds it: CR LF become single line feeds.
-std::string ReadNovel(const std::string& name) {
-  std::string text;
-  for (char c : ReadBytes(std::string(QM_CORPUS_DIR) + "/" + name)) {
-    if (c != '\r') {
-      text += c;
-    }
-  }
-  return text;
-}
-
 std::vector<Rgb> ControlColours(wxTextCtrl& control) {
   std::vector<Rgb> colours;
   ReadControlColours(control, [&](int from, int to, Rgb colour, bool) {
@@ -50,7 +40,7 @@ using NovelTest = WindowInUseTest;
 // Every colour of both controls is compared with the same actions run on the text in memory,
 // so the window is checked as the user's eye would: all of it, not a sample.
 TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
-  const std::string novel = ReadNovel("madame-bovary.fr.cp1252.txt");
+  const std::string novel = ReadPastedNovel("madame-bovary.fr.cp1252.txt");
   ASSERT_GT(novel.size(), 700000u);
   OpenWithText(novel);
   PressProcess(kNovelTimeout);
@@ -117,7 +107,7 @@ TEST_F(NovelTest, MadameBovaryProcessedClickedHiddenSkippedAndCounted) {
 // written only when asked for (QM_WRITE_SCREENSHOT set); otherwise the test only checks that
 // the painting reaches the screen.
 TEST_F(NovelTest, ScreenshotOfAProcessedNovelShowsItsColours) {
-  const std::string novel = ReadNovel("pride-and-prejudice.en.txt");
+  const std::string novel = ReadPastedNovel("pride-and-prejudice.en.txt");
   const std::size_t start = novel.find("It is a truth universally acknowledged");
   ASSERT_NE(start, std::string::npos);
   const std::string text = novel.substr(start, novel.find("*** END OF", start) - start);
