@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgtest-dev
-          xvfb xauth openbox xdotool imagemagick clang clang-format libclang-rt-14-dev)
+          xvfb xauth openbox xdotool imagemagick clang clang-format libclang-rt-14-dev
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

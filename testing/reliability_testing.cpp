@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -116,6 +119,73 @@ std::string FolderListing(const std::string& dir) {
 bool IsFifo(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+int RunInOwnSession(const std::function<int()>& action) {
+  return RunInChild(false, [&action] {
+    // A terminal taken by mistake shows in the exit code, not in the end its hang-up brings.
+    signal(SIGHUP, SIG_IGN);
+    return setsid() < 0 ? 1 : action();
+  });
+}
+
+bool HasControllingTerminal() {
+  const int fd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+  }
+  return fd >= 0;
+}
+
+OwnTerminal::OwnTerminal() : m_master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+  char name[128];
+  if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0 ||
+      ptsname_r(m_master, name, sizeof name) != 0) {
+    return;
+  }
+  m_path = name;
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch >= 0 && inotify_add_watch(watch, name, IN_OPEN | IN_ACCESS | IN_MODIFY) < 0) {
+    close(watch);
+    return;
+  }
+  m_watch = watch;
+}
+
+OwnTerminal::~OwnTerminal() {
+  if (m_watch >= 0) {
+    close(m_watch);
+  }
+  if (m_master >= 0) {
+    close(m_master);
+  }
+}
+
+bool OwnTerminal::WasTouched() const {
+  char events[4096];
+  return read(m_watch, events, sizeof events) > 0;
+}
+
+int RunWithTerminalUnder(const std::string& path, const std::function<bool()>& loadAndSave) {
+  return RunInOwnSession([&] {
+    const OwnTerminal terminal;
+    if (!terminal.IsOpen() || symlink(terminal.Path().c_str(), path.c_str()) != 0) {
+      return kNoTerminal;
+    }
+    const Deadline deadline(10);
+    if (!loadAndSave()) {
+      return kWrongOptions;
+    }
+    if (HasControllingTerminal()) {
+      return kTerminalTaken;
+    }
+    if (terminal.WasTouched()) {
+      return kTerminalTouched;
+    }
+    std::error_code error;
+    return std::filesystem::read_symlink(path, error) == terminal.Path() ? kTerminalLeftAlone
+                                                                         : kTerminalLinkChanged;
+  });
 }
 
 Deadline::Deadline(unsigned seconds) { alarm(seconds); }

@@ -54,6 +54,47 @@ const std::vector<NotAFile>& NotFiles();
 // A FIFO itself stands under the name, not a link to one.
 bool IsFifo(const std::string& path);
 
+// Runs `action` in a child process in a session of its own, without a controlling terminal, as
+// a program started from the desktop runs; gives the child's exit code.
+int RunInOwnSession(const std::function<int()>& action);
+// The calling process has a controlling terminal. A process that leads its session and has
+// none takes the first terminal it opens without O_NOCTTY as its own.
+bool HasControllingTerminal();
+
+// A terminal of the test's own (a pseudo-terminal), watched for anything that opens, reads or
+// writes it: a device that an opening may act on, yet harmless to the system.
+class OwnTerminal {
+ public:
+  OwnTerminal();
+  ~OwnTerminal();
+  OwnTerminal(const OwnTerminal&) = delete;
+  OwnTerminal& operator=(const OwnTerminal&) = delete;
+
+  // False where the system gives no pseudo-terminal or cannot watch one.
+  bool IsOpen() const { return m_watch >= 0; }
+  const std::string& Path() const { return m_path; }
+  bool WasTouched() const;
+
+ private:
+  int m_master = -1;
+  int m_watch = -1;
+  std::string m_path;
+};
+
+// The exit codes of `RunWithTerminalUnder`.
+enum TerminalUnderTheName {
+  kTerminalLeftAlone = 0,
+  kWrongOptions = 1,         // the check handed over returned false
+  kTerminalTaken = 2,        // it became the program's controlling terminal
+  kTerminalTouched = 3,      // it was opened, read or written
+  kTerminalLinkChanged = 4,  // the link under the name is gone or leads elsewhere
+  kNoTerminal = 75,          // the system gives no pseudo-terminal: the test is skipped
+};
+// Makes `path` a link to a terminal of the test's own and runs `loadAndSave` (an edition's
+// load and save of its option file, true when they gave what they should) as
+// `RunInOwnSession` does, under a deadline.
+int RunWithTerminalUnder(const std::string& path, const std::function<bool()>& loadAndSave);
+
 // The same bytes for every run.
 std::string RandomBytes(std::size_t size);
 // `text` with its first `what` replaced.

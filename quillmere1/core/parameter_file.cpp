@@ -49,7 +49,7 @@ std::string FormatParameterFile(const Parameters& p) {
 // needs no line end, keeps a CR at its end.
 bool FindParameterLine(const std::string& fileName, const std::string& key, std::string& value) {
   std::string bytes;
-  if (!ReadRegularFile(fileName, bytes)) {
+  if (ReadRegularFile(fileName, bytes) != FileRead::kRead) {
     return false;
   }
   const std::string prefix = key + kSeparator;

@@ -115,4 +115,21 @@ TEST_F(ParameterFileFaults, WhatIsNotAFileIsNeitherReadNorReplaced) {
   }
 }
 
+// A terminal opened as the program's first (it has none when started from the desktop) would
+// become its own: a link to one is neither opened nor replaced.
+TEST_F(ParameterFileFaults, LinkToATerminalIsLeftAsItStands) {
+  const int result = RunWithTerminalUnder(m_file, [this] {
+    Parameters parameters;
+    parameters.m_minLetters = 99;
+    const bool loaded = parameters.LoadParameters(m_file);
+    parameters.SaveParameters(m_file);
+    return !loaded && parameters.m_minLetters == 99;
+  });
+  if (result == kNoTerminal) {
+    GTEST_SKIP() << "this system gives no pseudo-terminal";
+  }
+  EXPECT_EQ(result, kTerminalLeftAlone)
+      << "1: read, 2: taken as the program's terminal, 3: opened, 4: the link changed";
+}
+
 }  // namespace

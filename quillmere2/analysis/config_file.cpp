@@ -1,13 +1,14 @@
 #include "config_file.h"
 
+#include <algorithm>
 #include <string>
 
-#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
-#include <wx/textfile.h>
 
 #include "file_replace.h"
+#include "line_ends.h"
+#include "regular_file.h"
 #include "saturated_int.h"
 #include "ui_texts.h"
 
@@ -20,13 +21,17 @@ wxString FileName(const std::string& bytes) {
   return wxString(bytes.data(), *wxConvFileName, bytes.size());
 }
 
-// The file is read as Latin-1, one character per byte, so every Windows-1252 byte of a
-// word list comes back as it was written.
-const wxMBConv& FileConverter() { return wxConvISO8859_1; }
-
-std::string LineBytes(const wxString& text) {
-  const wxScopedCharBuffer bytes = text.mb_str(FileConverter());
-  return std::string(bytes.data(), bytes.length());
+// The file's lines without their ends, every byte as it is (a byte-order mark stays in the
+// first line): a line ends at LF, CR LF or a lone CR, and a last line without an end counts.
+ConfigLines FileLines(const std::string& bytes) {
+  const std::string text = WithLineFeeds(bytes);
+  ConfigLines lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
 }
 
 bool IsPhraseList(const ConfigurationOption& option) { return option.kind == OptionKind::kPhrases; }
@@ -83,20 +88,19 @@ void SetDefaultConfiguration(Configuration& config) {
 }
 
 bool LoadConfiguration(Configuration& config, const std::string& fileName) {
-  const wxString name = FileName(fileName);
-  if (!wxFileExists(name)) {
-    return false;
+  std::string bytes;
+  switch (ReadRegularFile(fileName, bytes)) {
+    case FileRead::kRead:
+      break;
+    case FileRead::kNoFile:  // the save of the defaults that follows reports a folder or a FIFO
+      return false;
+    case FileRead::kUnreadable:
+      wxLogError("The options could not be read from \"%s\".", FileName(fileName));
+      return false;
   }
-  wxTextFile file;
-  file.Open(name, FileConverter());  // a file that cannot be opened has no lines
-  if (file.GetLineCount() == 0) {
+  const ConfigLines lines = FileLines(bytes);
+  if (lines.empty()) {
     return false;
-  }
-
-  ConfigLines lines;
-  lines.reserve(file.GetLineCount());
-  for (std::size_t i = 0; i < file.GetLineCount(); ++i) {
-    lines.push_back(LineBytes(file[i]));
   }
 
   // Every key is read, even after a missing one, so the record is as full as the file.

@@ -9,6 +9,7 @@
 using ConfigLines = std::vector<std::string>;
 
 // True only when the file exists, has lines and holds all nineteen keys; clamps what it read.
+// A regular file that cannot be read goes to the toolkit's log; anything else is left alone.
 bool LoadConfiguration(Configuration& config, const std::string& fileName);
 // Rewrites the file whole (see ReplaceFile); failures go to the toolkit's log.
 void SaveConfiguration(const Configuration& config, const std::string& fileName);

@@ -364,6 +364,48 @@ TEST_F(ConfigFile, WhatIsNotAFileIsNeitherReadNorReplaced) {
   }
 }
 
+// A terminal opened as the program's first (it has none when started from the desktop) would
+// become its own: a link to one is neither opened nor replaced.
+TEST_F(ConfigFile, LinkToATerminalIsLeftAsItStands) {
+  const int result = RunWithTerminalUnder(m_file, [this] {
+    Configuration config;
+    config.m_distantNb = 1000;
+    LoggedErrors errors;
+    const bool loaded = LoadConfiguration(config, m_file);
+    SaveConfiguration(DefaultOptions(), m_file);
+    return !loaded && config.m_distantNb == 1000 &&
+           errors.Errors() == std::vector<std::string>{"The options were not saved: \"" + m_file +
+                                                       "\" is not a file."};
+  });
+  if (result == kNoTerminal) {
+    GTEST_SKIP() << "this system gives no pseudo-terminal";
+  }
+  EXPECT_EQ(result, kTerminalLeftAlone)
+      << "1: read or saved, 2: taken as the program's terminal, 3: opened, 4: the link changed";
+}
+
+// The writer hears of options that are there but cannot be read; the defaults then apply.
+TEST_F(ConfigFile, FileThatCannotBeReadIsReported) {
+  WriteFile(kDefaultFile);
+  fs::permissions(m_file, fs::perms::none);
+  fs::permissions(m_dir, fs::perms::all);
+  const int result = RunInChild(true, [this] {
+    Configuration config;
+    config.m_distantNb = 1000;
+    LoggedErrors errors;
+    return !LoadConfiguration(config, m_file) && config.m_distantNb == 1000 &&
+                   errors.Errors() ==
+                       std::vector<std::string>{"The options could not be read from \"" + m_file +
+                                                "\"."}
+               ? 0
+               : 1;
+  });
+  if (result == kCannotDropRights) {
+    GTEST_SKIP() << "cannot become an unprivileged user";
+  }
+  EXPECT_EQ(result, 0) << "read, or not reported as it should";
+}
+
 // A folder where no file can be created: the file itself is writable, so it is written in
 // place; a write there that is cut short puts the old bytes back and is reported.
 TEST_F(ConfigFile, ReadOnlyDirectoryWritesTheFileInPlace) {
