@@ -163,6 +163,9 @@ void SetEditorText(wxTextCtrl& editor, const std::string& text) {
 
 std::string Text(wxTextCtrl& control) { return cp1252::ToBytes(control.GetValue()); }
 
+// The text in quotes, its accented letters as escaped bytes.
+std::string Shown(wxTextCtrl& control) { return testing::PrintToString(Text(control)); }
+
 std::pair<long, long> Selection(wxTextCtrl& control) {
   long from = 0;
   long to = 0;
@@ -285,6 +288,46 @@ TEST_P(EditingTest, TheKeysUndoAndRedoTyping) {
   Editor().ChangeValue("new");
   EXPECT_FALSE(Editor().CanUndo());
   EXPECT_FALSE(Editor().CanRedo());
+}
+
+// An accented letter is one character of the editor and two bytes of the toolkit's text: undo
+// and redo take back and make again that one character, inside the text, and leave the caret
+// beside it, where the writer's next key goes.
+TEST_P(EditingTest, UndoAndRedoLeaveTheCaretBesideAnAccentedLetter) {
+  Hands hands;
+  const struct {
+    const char* name;
+    const char* before;
+    long caret;
+    std::function<void()> act;
+    const char* after;
+    long caretUndone;
+    long caretRedone;
+    const char* nextKeyRedone;  // "s" typed after the redo
+  } cases[] = {
+      {"typed", "caf bar", 3, [&] { hands.TypeLetter(Editor(), wxUniChar(0xE9)); }, "caf\xE9 bar",
+       3, 4, "caf\xE9s bar"},
+      {"erased", "caf\xE9 bar", 4, [&] { hands.Keys(Editor(), WXK_BACK); }, "caf bar", 4, 3,
+       "cafs bar"},
+  };
+  for (const auto& c : cases) {
+    SetEditorText(Editor(), c.before);
+    Editor().SetInsertionPoint(c.caret);
+    c.act();
+    ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == c.after; }))
+        << c.name << " shows " << Shown(Editor());
+    hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.before; }))
+        << c.name << ", undone, shows " << Shown(Editor());
+    EXPECT_EQ(Editor().GetInsertionPoint(), c.caretUndone) << c.name << ", undone";
+    hands.Keys(Editor(), 'Y', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.after; }))
+        << c.name << ", redone, shows " << Shown(Editor());
+    EXPECT_EQ(Editor().GetInsertionPoint(), c.caretRedone) << c.name << ", redone";
+    hands.Type(Editor(), "s");
+    EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.nextKeyRedone; }))
+        << c.name << ", redone and typed on, shows " << Shown(Editor());
+  }
 }
 
 // The texts the program puts in are no edits of the writer's, and CTRL+Z never brings back
@@ -534,14 +577,15 @@ TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
          hands.Drag(PointIn(editor, 5, 0.5), PointIn(editor, 14, 0.1));
        },
        "one  three twofour"},
-      {"typing accented letters", "caf",
+      // Inside the text, where taking back a character too many would show.
+      {"typing accented letters", "caf bar",
        [&](wxTextCtrl& editor) {
-         editor.SetInsertionPointEnd();
+         editor.SetInsertionPoint(3);
          hands.TypeLetter(editor, wxUniChar(0xE9));  // é
          hands.Type(editor, " ");
          hands.TypeLetter(editor, wxUniChar(0x153));  // œ
        },
-       "caf\xE9 \x9C"},
+       "caf\xE9 \x9C bar"},
   };
   for (const auto& c : cases) {
     SetEditorText(Editor(), c.before);

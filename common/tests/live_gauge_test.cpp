@@ -75,7 +75,8 @@ TEST(LiveGauge, AValueIsDrawnWithoutTheEventLoop) {
 }
 
 // GTK's theme draws a thin line across a progress bar's space; the program's gauge, at the foot
-// of its window, shows a full bar as a Windows gauge does.
+// of its window, shows a full bar as a Windows gauge does: a full gauge differs from an empty one
+// over its whole height, not in a thin line within a trough of that height.
 TEST(LiveGauge, AFullGaugeFillsItsHeight) {
   constexpr int kHeight = 16;
   auto* frame = new wxFrame(nullptr, wxID_ANY, "gauge", wxDefaultPosition, wxSize(400, 80));
@@ -86,24 +87,28 @@ TEST(LiveGauge, AFullGaugeFillsItsHeight) {
   frame->SetSizer(sizer);
   LiveGauge progress(*gauge);
   frame->Show();
+  YieldFor(std::chrono::milliseconds(300));
+  const std::string empty = PixelsOnScreen(*gauge);
   progress.SetValue(100);
   YieldFor(std::chrono::milliseconds(300));
+  const std::string full = PixelsOnScreen(*gauge);
 
-  const std::string pixels = PixelsOnScreen(*gauge);
   ASSERT_EQ(gauge->GetSize().y, kHeight);
-  ASSERT_FALSE(pixels.empty());
+  ASSERT_FALSE(full.empty());
+  ASSERT_EQ(full.size(), empty.size());
   // Rows of three bytes a pixel, each padded to a multiple of four bytes.
   const std::size_t width = static_cast<std::size_t>(gauge->GetSize().x);
   const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
   const std::size_t middle = width / 2 * 3;
-  auto pixelOfRow = [&](int row) { return pixels.substr(row * rowBytes + middle, 3); };
-  // The theme's thin line lies at the foot of the gauge.
-  const std::string bar = pixelOfRow(kHeight - 1);
+  auto pixelOfRow = [&](const std::string& pixels, int row) {
+    return pixels.substr(row * rowBytes + middle, 3);
+  };
   int barRows = 0;
   for (int row = 0; row < kHeight; ++row) {
-    barRows += pixelOfRow(row) == bar ? 1 : 0;
+    barRows += pixelOfRow(full, row) != pixelOfRow(empty, row) ? 1 : 0;
   }
-  EXPECT_GE(barRows, kHeight - 4);
+  // A frame line at the top and the foot may stay the same.
+  EXPECT_GE(barRows, kHeight - 2);
   delete frame;
 }
 

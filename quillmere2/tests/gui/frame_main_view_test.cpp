@@ -33,6 +33,16 @@ TEST_F(ViewTest, TheWelcomeTextIsSeenFromItsStart) {
 // A run leaves the view where it was. The writer gives the keyboard focus to a settings field
 // or to the top list, scrolls the editor down and clicks a word there, which gives the editor
 // the focus back: the view stays where the writer scrolled it.
+//
+// This edition leaves GTK no scroll request to carry out at that click. GTK keeps a request to
+// show a position waiting for the next caret move only when it comes while lines wait to be
+// measured again and no layout pass is due, as after the first edition's run, which changes
+// font sizes. This edition's run and Clear change only background colours, which GTK redraws
+// without measuring lines, and put the view back by setting the scroll position, which scrolls
+// at once; the program's other requests to show a position in the editor follow a change of its
+// text (undo, redo, the welcome text), and the layout pass that the change brings carries them
+// out. So the view stays here even without the editor's wheel and scroll-bar hooks; the test
+// guards that it stays so.
 TEST_F(ViewTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScrolled) {
   CreateFrame();
   ShowFrame();
