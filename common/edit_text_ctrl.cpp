@@ -125,6 +125,11 @@ void EditTextCtrl::OnWriterScroll() {
 }
 
 void EditTextCtrl::KeepShownLines() {
+  // Where lines scroll sideways, the middle line may end left of the view, and showing its end
+  // would undo the writer's scroll.
+  if (HasFlag(wxHSCROLL)) {
+    return;
+  }
   long middle = 0;
   if (HitTest(wxPoint(0, GetClientSize().y / 2), &middle) != wxTE_HT_UNKNOWN) {
     ShowPosition(middle);

@@ -10,6 +10,7 @@
 #endif
 
 #include "cp1252.h"
+#include "edit_text_ctrl.h"
 
 namespace {
 
@@ -60,19 +61,19 @@ std::vector<std::size_t> ParagraphEnds(const std::string& list) {
 wxTextCtrl* NewListField(wxWindow* parent, const wxSize& size, ListLines lines,
                          const wxString& name) {
 #ifdef __WXGTK__
-  auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, size,
-                               wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, name);
+  const long style = wxTE_MULTILINE | wxHSCROLL;
+#else
+  const long style = lines == ListLines::Wrap ? wxTE_MULTILINE : wxTE_MULTILINE | wxHSCROLL;
+#endif
+  auto* field = new EditTextCtrl(parent, wxID_ANY, wxString(), size, style, name);
+#ifdef __WXGTK__
   ShortenScrollBarSlider(*field);
   if (lines == ListLines::Wrap) {
     g_signal_connect(gtk_bin_get_child(GTK_BIN(field->GetHandle())), "size-allocate",
                      G_CALLBACK(WrapOnceSized), field);
   }
-  return field;
-#else
-  const long style = lines == ListLines::Wrap ? wxTE_MULTILINE : wxTE_MULTILINE | wxHSCROLL;
-  return new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, size, style,
-                        wxDefaultValidator, name);
 #endif
+  return field;
 }
 
 void ShowListText(wxTextCtrl& field, const std::string& list) {

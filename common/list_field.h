@@ -7,6 +7,8 @@
 
 // A multi-line field that holds a list: words separated by blanks (the words to skip, to
 // search, to hide or to forget), whose lines wrap, or phrases one a line, which scroll sideways.
+// It edits as the editors do (EditTextCtrl): line ends come in as line feeds, and the writer's
+// edits can be undone.
 //
 // GTK lays a paragraph out whole, and wrapping one costs more than its length: a keystroke
 // in a wrapped paragraph of 16 KB takes about 40 ms, of 64 KB 150 to 300 ms; 100,000 words

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <wx/clipbrd.h>
+#include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -546,6 +547,200 @@ TEST_P(EditingTest, EveryNumberFieldTakesADroppedText) {
                field.GetScreenRect().GetPosition() + field.GetSize() / 2);
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == "7"; }, 2s))
         << "field " << k << " shows " << testing::PrintToString(Text(field));
+  }
+}
+
+// The list fields of both editions edit as the editor does, and each shows its lines as its
+// list needs.
+
+namespace {
+
+// Scrolls the panel that holds a field, where one does, so that the field shows.
+void ScrollIntoView(wxWindow& field) {
+  for (wxWindow* parent = field.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+    if (auto* panel = dynamic_cast<wxScrolledWindow*>(parent)) {
+      int unitX = 0;
+      int unitY = 0;
+      panel->GetScrollPixelsPerUnit(&unitX, &unitY);
+      const wxPoint top =
+          panel->CalcUnscrolledPosition(panel->ScreenToClient(field.GetScreenRect().GetPosition()));
+      panel->Scroll(-1, unitY > 0 ? top.y / unitY : 0);
+      YieldFor(100ms);
+    }
+  }
+}
+
+// Gives a list field a list as the program does, and the keyboard focus with the caret at
+// the list's end.
+void StartList(wxTextCtrl& field, const std::string& list) {
+  ScrollIntoView(field);
+  field.ChangeValue(cp1252::FromBytes(list));
+  field.SetFocus();
+  field.SetInsertionPointEnd();
+  YieldFor(100ms);
+}
+
+// The list's first line, which ends at the position given, runs on out of sight to the right
+// of the field.
+bool FirstLineRunsPastItsWidth(const wxTextCtrl& field, long lineEnd) {
+  const wxPoint end = field.PositionToCoords(lineEnd);
+  return end.y == field.PositionToCoords(0).y && end.x >= field.GetClientSize().x;
+}
+
+std::vector<std::string> WordsOf(const std::string& list) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : list + ' ') {
+    if (c != ' ' && c != '\n') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// Opens the control's context menu with the right button and chooses an item by the key of
+// its underlined letter.
+void ChooseFromContextMenu(Hands& hands, wxTextCtrl& control, int key) {
+  hands.Click(control.GetScreenRect().GetPosition() + wxPoint(10, 10), wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(YieldUntil([&] { return ShownContextMenuOf(control) != nullptr; }))
+      << "no context menu";
+  hands.Keys(control, key);
+  if (!YieldUntil([&] { return ShownContextMenuOf(control) == nullptr; }, 2s)) {
+    hands.Keys(control, WXK_ESCAPE);
+    FAIL() << "the context menu has no item that the key " << static_cast<char>(key) << " chooses";
+  }
+}
+
+}  // namespace
+
+// A long line wraps in every list field but the phrase list, where it runs on to the right,
+// and where the writer's sideways scroll stays as the writer left it, also with short lines in
+// the middle of the view.
+TEST_P(EditingTest, EveryListFieldWrapsItsLinesButThePhraseListScrollsSideways) {
+  std::string line;
+  for (int k = 0; k < 60; ++k) {
+    line += "word" + std::to_string(k) + " ";
+  }
+  const std::string list = line + "\nab\ncd\nef\n" + line;
+  const long firstLineEnd = static_cast<long>(line.size());
+  const long shortLineEnd = firstLineEnd + 3;
+  for (const ListField& l : Window().ListFields()) {
+    StartList(*l.field, list);
+    if (l.wraps) {
+      EXPECT_TRUE(YieldUntil([&] { return WrapsWithinItsWidth(*l.field); })) << l.name;
+    } else {
+      EXPECT_TRUE(YieldUntil([&] { return FirstLineRunsPastItsWidth(*l.field, firstLineEnd); }))
+          << l.name;
+      l.field->SetInsertionPoint(0);
+      wxUIActionSimulator().MouseMove(l.field->GetScreenRect().GetPosition() + wxPoint(20, 20));
+      TurnWheelRight(5);
+      EXPECT_TRUE(YieldUntil([&] { return l.field->PositionToCoords(shortLineEnd).x < 0; }))
+          << l.name << " does not scroll sideways, or scrolls back";
+    }
+  }
+}
+
+TEST_P(EditingTest, EveryListFieldTakesEachPastedLineEndAsOneLineFeed) {
+  Hands hands;
+  for (const ListField& l : Window().ListFields()) {
+    StartList(*l.field, "alpha beta");
+    OfferText(" the\r\nand\rshe");
+    hands.Keys(*l.field, 'V', wxMOD_CONTROL);
+    EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == "alpha beta the\nand\nshe"; }))
+        << l.name << " shows " << testing::PrintToString(Text(*l.field));
+  }
+}
+
+// A list wiped by mistake comes back with CTRL+Z, and CTRL+Y wipes it again. The list the
+// program gave the field is where the history starts.
+TEST_P(EditingTest, UndoBringsBackAWipedListAndRedoWipesItAgain) {
+  Hands hands;
+  const struct {
+    const char* name;
+    std::function<void(wxTextCtrl&)> wipe;
+    const char* after;
+  } wipes[] = {
+      {"select all and Delete",
+       [&](wxTextCtrl& field) {
+         hands.Keys(field, 'A', wxMOD_CONTROL);
+         hands.Keys(field, WXK_DELETE);
+       },
+       ""},
+      {"a paste over the whole list",
+       [&](wxTextCtrl& field) {
+         OfferText("x");
+         hands.Keys(field, 'A', wxMOD_CONTROL);
+         hands.Keys(field, 'V', wxMOD_CONTROL);
+       },
+       "x"},
+  };
+  const std::string list = "one two three\nfour five";
+  for (const ListField& l : Window().ListFields()) {
+    for (const auto& w : wipes) {
+      StartList(*l.field, list);
+      w.wipe(*l.field);
+      ASSERT_TRUE(YieldUntil([&] { return Text(*l.field) == w.after; }))
+          << l.name << ", " << w.name << ", shows " << testing::PrintToString(Text(*l.field));
+      hands.Keys(*l.field, 'Z', wxMOD_CONTROL);
+      EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == list; }))
+          << l.name << ", " << w.name << ", undone, shows "
+          << testing::PrintToString(Text(*l.field));
+      EXPECT_FALSE(l.field->CanUndo()) << l.name << ", " << w.name;
+      hands.Keys(*l.field, 'Y', wxMOD_CONTROL);
+      EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == w.after; }))
+          << l.name << ", " << w.name << ", redone, shows "
+          << testing::PrintToString(Text(*l.field));
+    }
+  }
+}
+
+// The toolkit's own context menu of a list field, with Undo and Redo on top: each of its
+// editing items acts as in the editor.
+TEST_P(EditingTest, AListFieldsContextMenuSelectsAllDeletesUndoesAndRedoes) {
+  Hands hands;
+  const std::string list = "one two three";
+  for (const ListField& l : Window().ListFields()) {
+    StartList(*l.field, list);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromContextMenu(hands, *l.field, 'A'));  // Select _All
+    EXPECT_EQ(Selection(*l.field), std::make_pair(0L, 13L)) << l.name;
+    ASSERT_NO_FATAL_FAILURE(ChooseFromContextMenu(hands, *l.field, 'D'));  // _Delete
+    EXPECT_TRUE(YieldUntil([&] { return Text(*l.field).empty(); })) << l.name;
+    ASSERT_NO_FATAL_FAILURE(ChooseFromContextMenu(hands, *l.field, 'U'));  // _Undo
+    EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == list; })) << l.name;
+    ASSERT_NO_FATAL_FAILURE(ChooseFromContextMenu(hands, *l.field, 'R'));  // _Redo
+    EXPECT_TRUE(YieldUntil([&] { return Text(*l.field).empty(); })) << l.name;
+  }
+}
+
+// Words pasted at the end of a list, each on a line of its own, whatever the line ends, are
+// all in the list the window shows after the next start.
+TEST_P(EditingTest, WordsPastedOnLinesOfTheirOwnAreInTheListAfterARestart) {
+  Hands hands;
+  for (const ListField& l : Window().ListFields()) {
+    if (l.saved) {
+      ScrollIntoView(*l.field);
+      l.field->SetFocus();
+      l.field->SetInsertionPointEnd();
+      OfferText(" the\r\nand\rshe");
+      hands.Keys(*l.field, 'V', wxMOD_CONTROL);
+      ASSERT_TRUE(YieldUntil([&] { return Text(*l.field).ends_with("she"); }))
+          << l.name << " shows " << testing::PrintToString(Text(*l.field));
+    }
+  }
+
+  Window().Restart();
+
+  for (const ListField& l : Window().ListFields()) {
+    if (l.saved) {
+      const std::vector<std::string> words = WordsOf(Text(*l.field));
+      ASSERT_GE(words.size(), 3u) << l.name;
+      EXPECT_EQ(std::vector<std::string>(words.end() - 3, words.end()),
+                (std::vector<std::string>{"the", "and", "she"}))
+          << l.name << " shows " << testing::PrintToString(Text(*l.field));
+    }
   }
 }
 

@@ -10,6 +10,14 @@
 
 class wxTextCtrl;
 
+// A field of the window that holds a list of words, or of phrases one a line.
+struct ListField {
+  const char* name;
+  wxTextCtrl* field;
+  bool wraps;  // a long line wraps; otherwise the field scrolls sideways
+  bool saved;  // the option file keeps the list
+};
+
 // One edition's main window, open and shown in a working directory of its own, as the
 // editing cases that both editions share drive it. Destroying it closes the window.
 class EditingWindow {
@@ -30,6 +38,10 @@ class EditingWindow {
   virtual std::string Process() = 0;
   // What the editor shows at every position (colours and font), one record after another.
   virtual std::string ShownStyles() = 0;
+  // Every list field of the window, each enabled as the writer enables it.
+  virtual std::vector<ListField> ListFields() = 0;
+  // Closes the window as the writer does, which saves the options, and opens it again.
+  virtual void Restart() = 0;
 };
 
 struct Edition {

@@ -67,17 +67,40 @@ bool PasteOverEverything(wxTextCtrl& control, const wxString& text) {
   return pasted;
 }
 
+namespace {
+
 // The simulator of the toolkit has no wheel; the X server's test extension, which it uses for
-// the buttons, has: the wheel's notches down are presses of button 5.
-void TurnWheelDown(int notches) {
+// the buttons, has: the wheel's notches are presses of buttons 4 to 7 (up, down, left, right).
+void TurnWheel(unsigned button, int notches) {
   Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
   for (int i = 0; i < notches; ++i) {
-    XTestFakeButtonEvent(display, 5, True, CurrentTime);
-    XTestFakeButtonEvent(display, 5, False, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
     XFlush(display);
     YieldFor(std::chrono::milliseconds(30));
   }
   YieldFor(std::chrono::milliseconds(300));
+}
+
+}  // namespace
+
+void TurnWheelDown(int notches) { TurnWheel(5, notches); }
+
+void TurnWheelRight(int notches) { TurnWheel(7, notches); }
+
+GtkWidget* ShownContextMenuOf(const wxTextCtrl& control) {
+  GtkWidget* view = gtk_bin_get_child(GTK_BIN(control.GetHandle()));
+  GtkWidget* shown = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* window = windows; window != nullptr; window = window->next) {
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window->data));
+    if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_visible(child) &&
+        gtk_menu_get_attach_widget(GTK_MENU(child)) == view) {
+      shown = child;
+    }
+  }
+  g_list_free(windows);
+  return shown;
 }
 
 long FirstShownLine(const wxTextCtrl& control) {

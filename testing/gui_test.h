@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 
+typedef struct _GtkWidget GtkWidget;
 class wxDialog;
 class wxString;
 class wxTextCtrl;
@@ -37,6 +38,12 @@ bool PasteOverEverything(wxTextCtrl& control, const wxString& text);
 
 // Turns the mouse wheel down by notches under the pointer, as a writer scrolls.
 void TurnWheelDown(int notches);
+// Tilts the wheel right by notches under the pointer, as a writer scrolls sideways.
+void TurnWheelRight(int notches);
+
+// The context menu GTK shows for a multi-line text control, a window of its own found by the
+// control it belongs to; null while none shows.
+GtkWidget* ShownContextMenuOf(const wxTextCtrl& control);
 
 // The line that the top of a multi-line text control shows.
 long FirstShownLine(const wxTextCtrl& control);

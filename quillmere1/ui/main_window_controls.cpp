@@ -76,6 +76,14 @@ int ReadNumber(const wxTextCtrl* field) {
   return ParseSaturatedInt(cp1252::ToBytes(field->GetValue()));
 }
 
+// The list is one line of the option file: a line break typed or pasted into the field
+// parts two words as a blank does, where it would cut the list at the next start.
+std::string ReadWordList(const wxTextCtrl& field) {
+  std::string list = ListText(field);
+  std::replace(list.begin(), list.end(), '\n', ' ');
+  return list;
+}
+
 }  // namespace
 
 void MainWindow::CreateControls() {
@@ -231,7 +239,7 @@ Parameters MainWindow::ReadParameterFields() const {
   parameters.m_intermediateNumber = ReadNumber(m_intermediateNumberText);
   parameters.m_intermediateDistance = ReadNumber(m_intermediateDistanceText);
   parameters.m_smallDistance = ReadNumber(m_smallDistanceText);
-  parameters.m_wordsToForget = ListText(*m_forgetListText);
+  parameters.m_wordsToForget = ReadWordList(*m_forgetListText);
   parameters.m_sameBeginningActive = m_sameBeginningCheckBox->GetValue() ? 1 : 0;
   parameters.m_sameBeginningLetters = ReadNumber(m_sameBeginningLettersText);
   parameters.m_sameBeginningPercent = ReadNumber(m_sameBeginningPercentText);

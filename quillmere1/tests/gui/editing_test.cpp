@@ -20,6 +20,13 @@ class FirstEditionWindow : public EditingWindow, private MainWindowTest {
     return {&MinLettersField(),    &IntermediateDistanceField(), &IntermediateNumberField(),
             &SmallDistanceField(), &SameBeginningLettersField(), &SameBeginningPercentField()};
   }
+  std::vector<ListField> ListFields() override {
+    return {{"word list to forget", &ForgetListField(), true, true}};
+  }
+  void Restart() override {
+    CloseWindow();
+    OpenShownWindow();
+  }
   std::string MarkedWord() override { return MainWindowTest::MarkedWord(); }
 
   std::string Process() override {

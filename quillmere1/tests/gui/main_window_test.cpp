@@ -60,23 +60,6 @@ class RecordingLog : public wxLog {
   }
 };
 
-// The context menu GTK shows for a text control: a window of its own, found by the control
-// it belongs to.
-GtkWidget* ShownMenuOf(wxTextCtrl& control) {
-  GtkWidget* view = gtk_bin_get_child(GTK_BIN(control.GetHandle()));
-  GtkWidget* shown = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* window = windows; window != nullptr; window = window->next) {
-    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window->data));
-    if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_visible(child) &&
-        gtk_menu_get_attach_widget(GTK_MENU(child)) == view) {
-      shown = child;
-    }
-  }
-  g_list_free(windows);
-  return shown;
-}
-
 // Each item of a menu as "label" or "(label)" when greyed; separators as "-".
 std::vector<std::string> MenuItems(GtkWidget* menu) {
   std::vector<std::string> items;
@@ -206,6 +189,7 @@ TEST_F(MainWindowTest, AnIncompleteFileGivesTheDefaultsAndIsRewritten) {
   EXPECT_TRUE(SameBeginningCheckBox().GetValue());
 }
 
+// The list's line break parts two words, as a blank does, on the list's one line of the file.
 TEST_F(MainWindowTest, QuitSavesTheFieldsAsTypedWithoutClamping) {
   OpenWindow();
   MinLettersField().ChangeValue("");
@@ -222,7 +206,7 @@ TEST_F(MainWindowTest, QuitSavesTheFieldsAsTypedWithoutClamping) {
 
   EXPECT_EQ(ReadBytes("Quillmere.txt"),
             "\r\n# QUILLMERE PARAMETERS\r\n#\r\n\r\n# Words to process :\r\n"
-            "Minimum number of letters = 0\r\nWords to forget = caf\xE9 th\xE9\nnext\r\n"
+            "Minimum number of letters = 0\r\nWords to forget = caf\xE9 th\xE9 next\r\n"
             "\r\n# intermediate repetitions :\r\nNumber (intermediate repetitions) = 99\r\n"
             "Distance (intermediate repetitions) in letters = 12\r\n\r\n"
             "# Small repetitions :\r\nDistance (small repetition) in letters = -7\r\n\r\n"
@@ -389,8 +373,8 @@ TEST_F(MainWindowTest, TheEditorsContextMenuUndoesAndRedoes) {
   ASSERT_TRUE(YieldUntil([this] { return Editor().GetValue() == "one two three"; }));
 
   input.MouseClick(wxMOUSE_BTN_RIGHT);
-  ASSERT_TRUE(YieldUntil([this] { return ShownMenuOf(Editor()) != nullptr; }));
-  const std::vector<std::string> items = MenuItems(ShownMenuOf(Editor()));
+  ASSERT_TRUE(YieldUntil([this] { return ShownContextMenuOf(Editor()) != nullptr; }));
+  const std::vector<std::string> items = MenuItems(ShownContextMenuOf(Editor()));
   ASSERT_GE(items.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
             (std::vector<std::string>{"_Undo", "(_Redo)", "-"}));

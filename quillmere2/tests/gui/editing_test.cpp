@@ -31,6 +31,24 @@ class SecondEditionWindow : public EditingWindow, private WindowInUseTest {
             &SamePercentCtrl(),      &CloseDistanceCtrl(),    &DistantDistanceCtrl(),
             &DistantNbCtrl(),        &WordsLetterMinCtrl(),   &WordsLetterMaxCtrl()};
   }
+  std::vector<ListField> ListFields() override {
+    // The searched words' and phrases' sections start switched off.
+    for (wxCheckBox* section : {&WordsCheck(), &PhrasesCheck()}) {
+      if (!section->GetValue()) {
+        ClickSwitch(section);
+      }
+    }
+    return {{"list to skip", &SkipWordsCtrl(), true, true},
+            {"word list", &WordsListCtrl(), true, true},
+            {"part word list", &WordsPartsListCtrl(), true, true},
+            {"phrases list", &PhrasesListCtrl(), false, true},
+            {"hidden repetitions", &HiddenWordsCtrl(), true, false}};
+  }
+  void Restart() override {
+    CloseFrame();
+    CreateFrame();
+    ShowFrame();
+  }
   std::string MarkedWord() override { return LastWord(); }
 
   std::string Process() override {
