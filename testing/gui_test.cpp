@@ -34,6 +34,15 @@ void YieldFor(std::chrono::milliseconds duration) {
   YieldUntil([] { return false; }, duration);
 }
 
+void RunAsTheProgramFor(std::chrono::milliseconds duration) {
+  const auto deadline = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!g_main_context_iteration(nullptr, FALSE)) {
+      wxMilliSleep(1);
+    }
+  }
+}
+
 wxPoint PositionOnDisplay(const wxWindow& window) {
   int x = 0;
   int y = 0;
@@ -67,18 +76,34 @@ bool PasteOverEverything(wxTextCtrl& control, const wxString& text) {
   return pasted;
 }
 
+namespace {
+
+Display* TestDisplay() { return gdk_x11_display_get_xdisplay(gdk_display_get_default()); }
+
+void PressButton(unsigned button, bool down) {
+  XTestFakeButtonEvent(TestDisplay(), button, down ? True : False, CurrentTime);
+  XFlush(TestDisplay());
+}
+
+}  // namespace
+
 // The simulator of the toolkit has no wheel; the X server's test extension, which it uses for
 // the buttons, has: the wheel's notches down are presses of button 5.
-void TurnWheelDown(int notches) {
-  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+void TurnWheelDown(int notches, void (*run)(std::chrono::milliseconds)) {
   for (int i = 0; i < notches; ++i) {
-    XTestFakeButtonEvent(display, 5, True, CurrentTime);
-    XTestFakeButtonEvent(display, 5, False, CurrentTime);
-    XFlush(display);
-    YieldFor(std::chrono::milliseconds(30));
+    PressButton(5, true);
+    PressButton(5, false);
+    run(std::chrono::milliseconds(30));
   }
-  YieldFor(std::chrono::milliseconds(300));
+  run(std::chrono::milliseconds(300));
 }
+
+void MovePointer(const wxPoint& screenPoint) {
+  XTestFakeMotionEvent(TestDisplay(), -1, screenPoint.x, screenPoint.y, CurrentTime);
+  XFlush(TestDisplay());
+}
+
+void PressLeftButton(bool down) { PressButton(1, down); }
 
 long FirstShownLine(const wxTextCtrl& control) {
   long column = 0;

@@ -178,3 +178,50 @@ TEST_F(MainWindowTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScro
     EXPECT_EQ(MarkedWord().size(), 5u) << way;
   }
 }
+
+// After a run on a text of several megabytes GTK measures every line again for seconds (the
+// run changed their heights) and meanwhile places the lines by those it has measured. The
+// writer pastes the text, presses Process and does not wait for GTK: scrolls down at once and
+// clicks a word there, holding the button as a hand does. The word is marked, and the view
+// stays where the writer scrolled it.
+TEST_F(MainWindowTest, AClickWhileGtkStillMeasuresALongTextLeavesTheViewWhereTheWriterScrolled) {
+  OpenShownWindow();
+  const std::string text = RepeatedNovels(3'000'000);
+  GtkAdjustment* view =
+      gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(Editor().GetHandle()));
+  const wxSize size = Editor().GetClientSize();
+  for (const bool byWheel : {true, false}) {
+    const char* const way = byWheel ? "wheel" : "scroll bar";
+    ASSERT_TRUE(PasteOverEverything(Editor(), cp1252::FromBytes(text))) << way;
+    PressProcess();
+    if (byWheel) {
+      MovePointer(Editor().ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+      TurnWheelDown(20, RunAsTheProgramFor);
+    } else {
+      // A click low in the scroll bar's trough glides there.
+      MovePointer(Editor().ClientToScreen(wxPoint(Editor().GetSize().x - 6, size.y * 3 / 4)));
+      RunAsTheProgramFor(std::chrono::milliseconds(100));
+      PressLeftButton(true);
+      PressLeftButton(false);
+      RunAsTheProgramFor(std::chrono::milliseconds(700));
+    }
+    const long firstLine = FirstShownLine(Editor());
+    ASSERT_GT(firstLine, 10) << way;
+    long clicked = -1;
+    Editor().HitTest(wxPoint(0, size.y / 2), &clicked);
+    clicked = StartOfLongWordFrom(text, clicked);
+    const double heightBeforeTheClick = gtk_adjustment_get_upper(view);
+    MovePointer(Editor().ClientToScreen(Editor().PositionToCoords(clicked) + wxPoint(2, 4)));
+    RunAsTheProgramFor(std::chrono::milliseconds(50));
+    PressLeftButton(true);
+    RunAsTheProgramFor(std::chrono::milliseconds(100));
+    PressLeftButton(false);
+    // GTK's own scroll would glide there for a while.
+    YieldFor(std::chrono::milliseconds(1000));
+    ASSERT_NE(gtk_adjustment_get_upper(view), heightBeforeTheClick)
+        << way << ": GTK had measured every line before the click, the text is too short here";
+    EXPECT_EQ(FirstShownLine(Editor()), firstLine) << way;
+    EXPECT_LE(std::labs(Editor().GetInsertionPoint() - clicked), 1) << way;
+    EXPECT_EQ(MarkedWord().size(), 5u) << way;
+  }
+}
