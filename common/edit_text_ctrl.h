@@ -10,8 +10,8 @@ class ViewKeeper;
 // A multi-line text control that edits as the original platform's rich edit control does:
 // one line feed per line break whatever way a text comes in, undo and redo of the user's
 // edits (also CTRL+Z, CTRL+Y and CTRL+SHIFT+Z), the standard Delete and Select All
-// commands, and a view that stays where the writer scrolled it. The editors and the lists of
-// both editions derive from it.
+// commands, and a view that stays where the writer scrolled it and shows the caret after a
+// paste. The editors and the lists of both editions derive from it.
 class EditTextCtrl : public wxTextCtrl {
  public:
   EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxSize& size,

@@ -18,6 +18,7 @@ ViewKeeper& KeeperOf(gpointer keeper) { return *static_cast<ViewKeeper*>(keeper)
 // (G_PRIORITY_HIGH_IDLE + 20) and before the toolkit's idle time (CallAfter), which so waits
 // until GTK has measured every line.
 constexpr int kBeforeGtkMeasures = G_PRIORITY_HIGH_IDLE;
+constexpr int kAfterGtkMeasuresAroundTheCaret = G_PRIORITY_HIGH_IDLE + 15;
 
 }  // namespace
 
@@ -35,12 +36,16 @@ ViewKeeper::ViewKeeper(wxTextCtrl& control)
   g_signal_connect_after(m_adjustment, "value-changed", G_CALLBACK(OnViewMoved), this);
   m_bufferSignals->Connect("mark-set", G_CALLBACK(OnMarkSet));
   m_bufferSignals->Connect("changed", G_CALLBACK(OnTextChanged));
+  g_signal_connect(m_view, "paste-clipboard", G_CALLBACK(OnPasteAsked), this);
+  m_bufferSignals->Connect("paste-done", G_CALLBACK(OnPasteDone));
 }
 
 ViewKeeper::~ViewKeeper() {
   m_control.Unbind(wxEVT_MOUSEWHEEL, &ViewKeeper::OnWheel, this);
-  if (m_keepSource != 0) {
-    g_source_remove(m_keepSource);
+  for (const guint source : {m_keepSource, m_caretSource}) {
+    if (source != 0) {
+      g_source_remove(source);
+    }
   }
   g_signal_handlers_disconnect_by_data(
       gtk_scrolled_window_get_vscrollbar(ScrolledWindowOf(m_control)), this);
@@ -89,5 +94,41 @@ gboolean ViewKeeper::KeepShownLines(gpointer keeper) {
       wxTE_HT_UNKNOWN) {
     self.m_control.ShowPosition(middle);
   }
+  return G_SOURCE_REMOVE;
+}
+
+// A middle-click paste, which leaves the view where it is, reports only its end.
+void ViewKeeper::OnPasteAsked(GtkTextView*, gpointer keeper) {
+  KeeperOf(keeper).m_pasteAsked = true;
+}
+
+void ViewKeeper::OnPasteDone(GtkTextBuffer*, GtkClipboard*, gpointer keeper) {
+  ViewKeeper& self = KeeperOf(keeper);
+  if (self.m_pasteAsked && self.m_caretSource == 0) {
+    self.m_caretSource =
+        g_idle_add_full(kAfterGtkMeasuresAroundTheCaret, ShowCaret, keeper, nullptr);
+  }
+  self.m_pasteAsked = false;
+}
+
+// GTK has measured the lines around the caret and begun to glide there; the view goes there
+// at once, which also ends the glide.
+gboolean ViewKeeper::ShowCaret(gpointer keeper) {
+  ViewKeeper& self = KeeperOf(keeper);
+  self.m_caretSource = 0;
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(self.m_view);
+  GtkTextIter caret;
+  gtk_text_buffer_get_iter_at_mark(buffer, &caret, gtk_text_buffer_get_insert(buffer));
+  GdkRectangle line;
+  gtk_text_view_get_iter_location(self.m_view, &caret, &line);
+  GdkRectangle shown;
+  gtk_text_view_get_visible_rect(self.m_view, &shown);
+  double value = gtk_adjustment_get_value(self.m_adjustment);
+  if (line.y < shown.y) {
+    value -= shown.y - line.y;
+  } else if (line.y + line.height > shown.y + shown.height) {
+    value += line.y + line.height - (shown.y + shown.height);
+  }
+  gtk_adjustment_set_value(self.m_adjustment, value);
   return G_SOURCE_REMOVE;
 }

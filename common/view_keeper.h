@@ -19,6 +19,7 @@ class wxTextCtrl;
 //   change, which may be the writer's next click, long after a scroll elsewhere. Once the
 //   writer's scroll (the wheel, the scroll bar) has moved the view, the request is for the line
 //   in the middle of the view instead.
+// - After a paste (keys or menu), the view shows the caret's line at once, without a glide.
 class ViewKeeper {
  public:
   explicit ViewKeeper(wxTextCtrl& control);
@@ -32,12 +33,17 @@ class ViewKeeper {
   static void OnViewMoved(GtkAdjustment*, gpointer keeper);
   static void OnMarkSet(GtkTextBuffer* buffer, GtkTextIter*, GtkTextMark* mark, gpointer keeper);
   static void OnTextChanged(GtkTextBuffer*, gpointer keeper);
+  static void OnPasteAsked(GtkTextView*, gpointer keeper);
+  static void OnPasteDone(GtkTextBuffer*, GtkClipboard*, gpointer keeper);
   static gboolean KeepShownLines(gpointer keeper);
+  static gboolean ShowCaret(gpointer keeper);
 
   wxTextCtrl& m_control;
   GtkTextView* m_view;
   GtkAdjustment* m_adjustment;
   std::unique_ptr<TextBufferSignals> m_bufferSignals;
   bool m_writerScrolls = false;  // the caret and the text stayed since the writer's last scroll
+  bool m_pasteAsked = false;     // a paste the view is to follow is under way
   guint m_keepSource = 0;        // the call that keeps the view's lines, waiting
+  guint m_caretSource = 0;       // the call that shows the caret after a paste, waiting
 };
