@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/clipbrd.h>
@@ -29,6 +30,18 @@ long StartOfLongWordFrom(const std::string& text, long position) {
   return position;
 }
 
+// Where a box's content shows clear of the box's line: the line is drawn along the box's edges,
+// and the content starts below the box's title.
+wxRect InsideTheLine(const wxStaticBox& box) {
+  int borderTop = 0;
+  int borderOther = 0;
+  box.GetBordersForSizer(&borderTop, &borderOther);
+  wxRect inside = box.GetRect().Deflate(2);
+  inside.y = box.GetRect().y + borderTop;
+  inside.height = box.GetRect().GetBottom() - 2 - inside.y + 1;
+  return inside;
+}
+
 }  // namespace
 
 // Each of the 48 most used words of a novel on a screen line of its own, whole, inside the box,
@@ -41,15 +54,8 @@ TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
     for (int width : {765, 1000, 1400}) {
       Window().SetSize(width, 600);
       YieldFor(std::chrono::milliseconds(300));  // the columns lay out their new text
-      const wxStaticBox& box =
-          *static_cast<wxStaticBoxSizer*>(Column(0).GetContainingSizer())->GetStaticBox();
-      int borderTop = 0;
-      int borderOther = 0;
-      box.GetBordersForSizer(&borderTop, &borderOther);
-      // The box's line is drawn along its edges; the columns start below its title.
-      wxRect inside = box.GetRect().Deflate(2);
-      inside.y = box.GetRect().y + borderTop;
-      inside.height = box.GetRect().GetBottom() - 2 - inside.y + 1;
+      const wxRect inside = InsideTheLine(
+          *static_cast<wxStaticBoxSizer*>(Column(0).GetContainingSizer())->GetStaticBox());
       int previousRight = inside.x;
       for (int k = 0; k < 4; ++k) {
         TopListTextCtrl& column = Column(k);
@@ -79,6 +85,30 @@ TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
         }
       }
     }
+  }
+}
+
+// The fields that hold the longest numbers too stand inside their boxes, clear of the line.
+TEST_F(MainWindowTest, EveryNumberFieldStandsInsideTheLineOfItsBox) {
+  OpenShownWindow();
+  std::vector<const wxStaticBox*> boxes;
+  for (const wxWindow* control : MinLettersField().GetParent()->GetChildren()) {
+    if (const auto* box = dynamic_cast<const wxStaticBox*>(control)) {
+      boxes.push_back(box);
+    }
+  }
+  for (wxTextCtrl* field :
+       {&MinLettersField(), &IntermediateDistanceField(), &IntermediateNumberField(),
+        &SmallDistanceField(), &SameBeginningLettersField(), &SameBeginningPercentField()}) {
+    const wxRect rect = field->GetRect();
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const wxStaticBox* b) {
+      return b->GetRect().Contains(rect.GetPosition());
+    });
+    ASSERT_NE(box, boxes.end()) << field->GetValue();
+    EXPECT_TRUE(InsideTheLine(**box).Contains(rect))
+        << field->GetValue() << " at " << rect.x << ".." << rect.GetRight() << " in "
+        << (*box)->GetLabel() << " at " << (*box)->GetRect().x << ".."
+        << (*box)->GetRect().GetRight();
   }
 }
 
