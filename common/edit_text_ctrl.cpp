@@ -4,10 +4,10 @@
 #include <wx/intl.h>
 
 #include "text_buffer_edits.h"
+#include "view_keeper.h"
 
 wxBEGIN_EVENT_TABLE(EditTextCtrl, wxTextCtrl)
   EVT_KEY_DOWN(EditTextCtrl::OnEditKey)
-  EVT_MOUSEWHEEL(EditTextCtrl::OnMouseWheel)
   EVT_MENU(wxID_CLEAR, EditTextCtrl::OnDelete)
   EVT_MENU(wxID_SELECTALL, EditTextCtrl::OnSelectAll)
   EVT_UPDATE_UI(wxID_CLEAR, EditTextCtrl::OnUpdateDelete)
@@ -18,10 +18,6 @@ namespace {
 
 GtkWidget* TextViewOf(wxTextCtrl& control) {
   return gtk_bin_get_child(GTK_BIN(control.GetHandle()));
-}
-
-GtkWidget* ScrollBarOf(wxTextCtrl& control) {
-  return gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(control.GetHandle()));
 }
 
 void OnUndoItem(GtkMenuItem*, gpointer control) { static_cast<EditTextCtrl*>(control)->Undo(); }
@@ -54,25 +50,17 @@ void AddUndoItems(GtkTextView*, GtkWidget* popup, gpointer control) {
                          NewMenuItem("&Undo", edits->CanUndo(), G_CALLBACK(OnUndoItem), control));
 }
 
-gboolean OnScrollBarChange(GtkRange*, GtkScrollType, gdouble, gpointer control) {
-  static_cast<EditTextCtrl*>(control)->OnWriterScroll();
-  return FALSE;
-}
-
 }  // namespace
 
 EditTextCtrl::EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxSize& size, long style, const wxString& name)
     : wxTextCtrl(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name),
-      m_edits(std::make_unique<TextBufferEdits>(*this)) {
+      m_edits(std::make_unique<TextBufferEdits>(*this)),
+      m_view(std::make_unique<ViewKeeper>(*this)) {
   g_signal_connect(TextViewOf(*this), "populate-popup", G_CALLBACK(AddUndoItems), this);
-  g_signal_connect(ScrollBarOf(*this), "change-value", G_CALLBACK(OnScrollBarChange), this);
 }
 
-EditTextCtrl::~EditTextCtrl() {
-  g_signal_handlers_disconnect_by_data(TextViewOf(*this), this);
-  g_signal_handlers_disconnect_by_data(ScrollBarOf(*this), this);
-}
+EditTextCtrl::~EditTextCtrl() { g_signal_handlers_disconnect_by_data(TextViewOf(*this), this); }
 
 bool EditTextCtrl::CanUndo() const { return IsEditable() && m_edits->CanUndo(); }
 
@@ -101,39 +89,6 @@ void EditTextCtrl::MoveCaret(long position) {
   }
   SetInsertionPoint(position);
   ShowPosition(position);
-}
-
-// GTK scrolls to a position the program shows (ShowPosition) only once it has measured its
-// lines; after a run has restyled a long text it measures them again only when something
-// moves the caret, which may be the writer's next click, long after a scroll elsewhere: the view
-// would then jump back to that position. The writer's scroll replaces the request by one for a
-// line the view shows, once the scroll has moved the view.
-void EditTextCtrl::OnMouseWheel(wxMouseEvent& event) {
-  OnWriterScroll();
-  event.Skip();
-}
-
-void EditTextCtrl::OnWriterScroll() {
-  if (m_keepQueued) {
-    return;
-  }
-  m_keepQueued = true;
-  CallAfter([this] {
-    m_keepQueued = false;
-    KeepShownLines();
-  });
-}
-
-void EditTextCtrl::KeepShownLines() {
-  // Where lines scroll sideways, the middle line may end left of the view, and showing its end
-  // would undo the writer's scroll.
-  if (HasFlag(wxHSCROLL)) {
-    return;
-  }
-  long middle = 0;
-  if (HitTest(wxPoint(0, GetClientSize().y / 2), &middle) != wxTE_HT_UNKNOWN) {
-    ShowPosition(middle);
-  }
 }
 
 void EditTextCtrl::OnEditKey(wxKeyEvent& event) {

@@ -5,12 +5,14 @@
 #include <wx/textctrl.h>
 
 class TextBufferEdits;
+class ViewKeeper;
 
 // A multi-line text control that edits as the original platform's rich edit control does:
 // one line feed per line break whatever way a text comes in, undo and redo of the user's
 // edits (also CTRL+Z, CTRL+Y and CTRL+SHIFT+Z), the standard Delete and Select All
-// commands, and a view that stays where the writer scrolled it. The editors, the top lists
-// and the list fields (NewListField) of both editions derive from it.
+// commands, and a view that stays where the writer scrolled it and shows the caret after a
+// paste. The editors, the top lists and the list fields (NewListField) of both editions
+// derive from it.
 class EditTextCtrl : public wxTextCtrl {
  public:
   EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxSize& size,
@@ -22,9 +24,6 @@ class EditTextCtrl : public wxTextCtrl {
   void Undo() override;
   void Redo() override;
 
-  // Called by the scroll bar's signal when the writer moves it.
-  void OnWriterScroll();
-
  protected:
   // A text the program sets starts a fresh history, also when it equals the text shown,
   // which the toolkit then leaves alone.
@@ -32,16 +31,14 @@ class EditTextCtrl : public wxTextCtrl {
 
  private:
   void MoveCaret(long position);
-  void KeepShownLines();
   void OnEditKey(wxKeyEvent& event);
-  void OnMouseWheel(wxMouseEvent& event);
   void OnDelete(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateDelete(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
 
   std::unique_ptr<TextBufferEdits> m_edits;
-  bool m_keepQueued = false;  // the view's lines are to be kept after the writer's scroll
+  std::unique_ptr<ViewKeeper> m_view;
 
   wxDECLARE_EVENT_TABLE();
 };

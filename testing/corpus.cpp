@@ -17,3 +17,14 @@ std::string ReadNovelFile(const std::string& name) {
 }
 
 std::string ReadPastedNovel(const std::string& name) { return WithLineFeeds(ReadNovelFile(name)); }
+
+std::string RepeatedNovels(std::size_t size) {
+  std::string text;
+  while (text.size() < size) {
+    for (const char* name : kNovelFiles) {
+      text += ReadPastedNovel(name);
+    }
+  }
+  text.resize(size);
+  return text;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The two public-domain novels that the repository keeps in its corpus folder, for tests and
@@ -13,3 +14,6 @@ inline constexpr const char* kNovelFiles[] = {"pride-and-prejudice.en.txt",
 std::string ReadNovelFile(const std::string& name);
 // The same novel as an editor holds it once pasted: one line feed per line break.
 std::string ReadPastedNovel(const std::string& name);
+// A long text of real prose: the pasted novels one after the other, again and again, cut at
+// `size` bytes.
+std::string RepeatedNovels(std::size_t size);

@@ -473,6 +473,23 @@ TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
   }
 }
 
+// The writer replaces the welcome text by a novel with CTRL+A and CTRL+V: the caret stands at
+// the novel's end, and the view shows it there, also once GTK has measured every line, so the
+// next key typed lands where the writer sees it.
+TEST_P(EditingTest, ANovelPastedOverTheWelcomeTextShowsTheCaretAtItsEnd) {
+  const std::string novel = ReadPastedNovel("pride-and-prejudice.en.txt");
+  OfferText(novel);
+  Hands hands;
+  hands.Keys(Editor(), 'A', wxMOD_CONTROL);
+  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == novel; }, kNovelTimeout));
+  YieldFor(500ms);
+  EXPECT_EQ(Editor().GetInsertionPoint(), Editor().GetLastPosition());
+  const int caretTop = Editor().PositionToCoords(Editor().GetInsertionPoint()).y;
+  EXPECT_GE(caretTop, 0);
+  EXPECT_LE(caretTop + Editor().GetCharHeight(), Editor().GetClientSize().y);
+}
+
 // Whatever way a text comes into a two-character field, the part of its first line that fits
 // goes in: a one-line field takes no line break.
 TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {

@@ -34,6 +34,15 @@ void YieldFor(std::chrono::milliseconds duration) {
   YieldUntil([] { return false; }, duration);
 }
 
+void RunAsTheProgramFor(std::chrono::milliseconds duration) {
+  const auto deadline = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!g_main_context_iteration(nullptr, FALSE)) {
+      wxMilliSleep(1);
+    }
+  }
+}
+
 wxPoint PositionOnDisplay(const wxWindow& window) {
   int x = 0;
   int y = 0;
@@ -69,24 +78,31 @@ bool PasteOverEverything(wxTextCtrl& control, const wxString& text) {
 
 namespace {
 
+Display* TestDisplay() { return gdk_x11_display_get_xdisplay(gdk_display_get_default()); }
+
+void PressButton(unsigned button, bool down) {
+  XTestFakeButtonEvent(TestDisplay(), button, down ? True : False, CurrentTime);
+  XFlush(TestDisplay());
+}
+
 // The simulator of the toolkit has no wheel; the X server's test extension, which it uses for
 // the buttons, has: the wheel's notches are presses of buttons 4 to 7 (up, down, left, right).
-void TurnWheel(unsigned button, int notches) {
-  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+void TurnWheel(unsigned button, int notches, void (*run)(std::chrono::milliseconds)) {
   for (int i = 0; i < notches; ++i) {
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    XFlush(display);
-    YieldFor(std::chrono::milliseconds(30));
+    PressButton(button, true);
+    PressButton(button, false);
+    run(std::chrono::milliseconds(30));
   }
-  YieldFor(std::chrono::milliseconds(300));
+  run(std::chrono::milliseconds(300));
 }
 
 }  // namespace
 
-void TurnWheelDown(int notches) { TurnWheel(5, notches); }
+void TurnWheelDown(int notches, void (*run)(std::chrono::milliseconds)) {
+  TurnWheel(5, notches, run);
+}
 
-void TurnWheelRight(int notches) { TurnWheel(7, notches); }
+void TurnWheelRight(int notches) { TurnWheel(7, notches, YieldFor); }
 
 GtkWidget* ShownContextMenuOf(const wxTextCtrl& control) {
   GtkWidget* view = gtk_bin_get_child(GTK_BIN(control.GetHandle()));
@@ -102,6 +118,13 @@ GtkWidget* ShownContextMenuOf(const wxTextCtrl& control) {
   g_list_free(windows);
   return shown;
 }
+
+void MovePointer(const wxPoint& screenPoint) {
+  XTestFakeMotionEvent(TestDisplay(), -1, screenPoint.x, screenPoint.y, CurrentTime);
+  XFlush(TestDisplay());
+}
+
+void PressLeftButton(bool down) { PressButton(1, down); }
 
 long FirstShownLine(const wxTextCtrl& control) {
   long column = 0;

@@ -23,6 +23,11 @@ bool YieldUntil(const std::function<bool()>& condition,
 // Lets the event loop run for a while, for what has no condition to wait for (a first layout).
 void YieldFor(std::chrono::milliseconds duration);
 
+// Lets the event loop run for a while as the program's own loop runs it: one step of the most
+// urgent work at a time. The two above go on until no work is left, which includes GTK's
+// measuring of every line of a long text, seconds that a writer does not wait for.
+void RunAsTheProgramFor(std::chrono::milliseconds duration);
+
 // Where the display shows a window's top left corner, which is not always where the toolkit
 // believes it is.
 wxPoint PositionOnDisplay(const wxWindow& window);
@@ -36,14 +41,20 @@ wxSize ResizeOnScreen(wxTopLevelWindow& window, const wxSize& size);
 // writer pastes a novel; returns whether the control came to hold it.
 bool PasteOverEverything(wxTextCtrl& control, const wxString& text);
 
-// Turns the mouse wheel down by notches under the pointer, as a writer scrolls.
-void TurnWheelDown(int notches);
+// Turns the mouse wheel down by notches under the pointer, as a writer scrolls, and lets the
+// event loop run between them and after them.
+void TurnWheelDown(int notches, void (*run)(std::chrono::milliseconds) = YieldFor);
 // Tilts the wheel right by notches under the pointer, as a writer scrolls sideways.
 void TurnWheelRight(int notches);
 
 // The context menu GTK shows for a multi-line text control, a window of its own found by the
 // control it belongs to; null while none shows.
 GtkWidget* ShownContextMenuOf(const wxTextCtrl& control);
+
+// The pointer and its left button, moved at once through the X server's test extension: the
+// toolkit's simulator runs the event loop until no work is left.
+void MovePointer(const wxPoint& screenPoint);
+void PressLeftButton(bool down);
 
 // The line that the top of a multi-line text control shows.
 long FirstShownLine(const wxTextCtrl& control);

@@ -31,8 +31,8 @@ namespace {
 // Lines of the most used words in each column.
 constexpr int kColumnLines = 12;
 
-// Room between the columns and the line of their box, which the toolkit here does not keep.
-constexpr int kColumnMargin = 2;
+// Room between a box's line and what the box holds, which the toolkit here does not keep.
+constexpr int kBoxMargin = 2;
 
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
   return new wxStaticText(parent, wxID_ANY, cp1252::FromBytes(text));
@@ -50,6 +50,12 @@ wxTextCtrl* NewNumberField(wxWindow* parent, int width, unsigned long maxLength)
     field->SetInitialSize(wxSize(fittingWidth, 17));
   }
   return field;
+}
+
+// A row of an option box, clear of the box's line on either side.
+template <typename Row>
+void AddInsideLine(wxStaticBoxSizer* box, Row* row) {
+  box->Add(row, 0, wxLEFT | wxRIGHT, kBoxMargin);
 }
 
 wxBoxSizer* NewLabelledField(wxWindow* label, wxWindow* field) {
@@ -100,9 +106,9 @@ void MainWindow::CreateControls() {
   // 36 pixels high, two lines: the toolkit cannot fit the field's scroll bar into less.
   m_forgetListText = NewListField(optionPanel, wxSize(152, 36), ListLines::Wrap);
   wxBoxSizer* minLettersRow = NewLabelledField(minLettersLabel, m_minLettersText);
-  forgetBox->Add(minLettersRow);
-  forgetBox->Add(forgetListLabel);
-  forgetBox->Add(m_forgetListText);
+  AddInsideLine(forgetBox, minLettersRow);
+  AddInsideLine(forgetBox, forgetListLabel);
+  AddInsideLine(forgetBox, m_forgetListText);
 
   wxStaticBoxSizer* intermediateBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Intermediate repetitions", wxSize(160, 56));
@@ -114,15 +120,14 @@ void MainWindow::CreateControls() {
       NewLabelledField(intermediateDistanceLabel, m_intermediateDistanceText);
   wxBoxSizer* intermediateNumberRow =
       NewLabelledField(intermediateNumberLabel, m_intermediateNumberText);
-  intermediateBox->Add(intermediateDistanceRow);
-  intermediateBox->Add(intermediateNumberRow);
+  AddInsideLine(intermediateBox, intermediateDistanceRow);
+  AddInsideLine(intermediateBox, intermediateNumberRow);
 
   wxStaticBoxSizer* smallBox =
       NewOptionBox(optionPanel, wxHORIZONTAL, "Small repetitions", wxSize(160, 56));
   wxStaticText* smallDistanceLabel = NewLabel(optionPanel, "Distance (in letters) : ");
   m_smallDistanceText = NewNumberField(optionPanel, 48, 4);
-  smallBox->Add(smallDistanceLabel);
-  smallBox->Add(m_smallDistanceText);
+  AddInsideLine(smallBox, NewLabelledField(smallDistanceLabel, m_smallDistanceText));
 
   wxStaticBoxSizer* sameBeginningBox =
       NewOptionBox(optionPanel, wxVERTICAL, "Words with same beginning", wxSize(160, 90));
@@ -141,10 +146,10 @@ void MainWindow::CreateControls() {
       NewLabelledField(m_sameBeginningLettersLabel, m_sameBeginningLettersText);
   wxBoxSizer* sameBeginningPercentRow =
       NewLabelledField(m_sameBeginningPercentLabel, m_sameBeginningPercentText);
-  sameBeginningBox->Add(m_sameBeginningCheckBox);
+  AddInsideLine(sameBeginningBox, m_sameBeginningCheckBox);
   sameBeginningBox->Add(2, 2);
-  sameBeginningBox->Add(sameBeginningLettersRow);
-  sameBeginningBox->Add(sameBeginningPercentRow);
+  AddInsideLine(sameBeginningBox, sameBeginningLettersRow);
+  AddInsideLine(sameBeginningBox, sameBeginningPercentRow);
 
   m_processButton = new wxButton(optionPanel, ID_PROCESS_TEXT, cp1252::FromBytes("Process text"));
 
@@ -174,9 +179,9 @@ void MainWindow::CreateControls() {
     // Without scroll bars, a column must be tall enough to show its twelve lines. The
     // columns share the box's width, so that a wider window shows longer words whole.
     column->SetMinSize(wxSize(90, kColumnLines * column->GetCharHeight()));
-    columnsBox->Add(column, 1, wxEXPAND | wxLEFT | wxBOTTOM, kColumnMargin);
+    columnsBox->Add(column, 1, wxEXPAND | wxLEFT | wxBOTTOM, kBoxMargin);
   }
-  columnsBox->AddSpacer(kColumnMargin);
+  columnsBox->AddSpacer(kBoxMargin);
 
   auto* topRow = new wxBoxSizer(wxHORIZONTAL);
   topRow->Add(4, 4);

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/clipbrd.h>
@@ -29,6 +30,18 @@ long StartOfLongWordFrom(const std::string& text, long position) {
   return position;
 }
 
+// Where a box's content shows clear of the box's line: the line is drawn along the box's edges,
+// and the content starts below the box's title.
+wxRect InsideTheLine(const wxStaticBox& box) {
+  int borderTop = 0;
+  int borderOther = 0;
+  box.GetBordersForSizer(&borderTop, &borderOther);
+  wxRect inside = box.GetRect().Deflate(2);
+  inside.y = box.GetRect().y + borderTop;
+  inside.height = box.GetRect().GetBottom() - 2 - inside.y + 1;
+  return inside;
+}
+
 }  // namespace
 
 // Each of the 48 most used words of a novel on a screen line of its own, whole, inside the box,
@@ -41,15 +54,8 @@ TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
     for (int width : {765, 1000, 1400}) {
       Window().SetSize(width, 600);
       YieldFor(std::chrono::milliseconds(300));  // the columns lay out their new text
-      const wxStaticBox& box =
-          *static_cast<wxStaticBoxSizer*>(Column(0).GetContainingSizer())->GetStaticBox();
-      int borderTop = 0;
-      int borderOther = 0;
-      box.GetBordersForSizer(&borderTop, &borderOther);
-      // The box's line is drawn along its edges; the columns start below its title.
-      wxRect inside = box.GetRect().Deflate(2);
-      inside.y = box.GetRect().y + borderTop;
-      inside.height = box.GetRect().GetBottom() - 2 - inside.y + 1;
+      const wxRect inside = InsideTheLine(
+          *static_cast<wxStaticBoxSizer*>(Column(0).GetContainingSizer())->GetStaticBox());
       int previousRight = inside.x;
       for (int k = 0; k < 4; ++k) {
         TopListTextCtrl& column = Column(k);
@@ -79,6 +85,30 @@ TEST_F(MainWindowTest, EveryListedWordOfANovelShowsWholeOnItsOwnLine) {
         }
       }
     }
+  }
+}
+
+// The fields that hold the longest numbers too stand inside their boxes, clear of the line.
+TEST_F(MainWindowTest, EveryNumberFieldStandsInsideTheLineOfItsBox) {
+  OpenShownWindow();
+  std::vector<const wxStaticBox*> boxes;
+  for (const wxWindow* control : MinLettersField().GetParent()->GetChildren()) {
+    if (const auto* box = dynamic_cast<const wxStaticBox*>(control)) {
+      boxes.push_back(box);
+    }
+  }
+  for (wxTextCtrl* field :
+       {&MinLettersField(), &IntermediateDistanceField(), &IntermediateNumberField(),
+        &SmallDistanceField(), &SameBeginningLettersField(), &SameBeginningPercentField()}) {
+    const wxRect rect = field->GetRect();
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const wxStaticBox* b) {
+      return b->GetRect().Contains(rect.GetPosition());
+    });
+    ASSERT_NE(box, boxes.end()) << field->GetValue();
+    EXPECT_TRUE(InsideTheLine(**box).Contains(rect))
+        << field->GetValue() << " at " << rect.x << ".." << rect.GetRight() << " in "
+        << (*box)->GetLabel() << " at " << (*box)->GetRect().x << ".."
+        << (*box)->GetRect().GetRight();
   }
 }
 
@@ -173,6 +203,53 @@ TEST_F(MainWindowTest, TheFirstClickAfterAProcessLeavesTheViewWhereTheWriterScro
     ASSERT_TRUE(YieldUntil([this] { return Editor().HasFocus(); })) << way;
     // GTK's own scroll would glide there for a while.
     YieldFor(std::chrono::milliseconds(1000));
+    EXPECT_EQ(FirstShownLine(Editor()), firstLine) << way;
+    EXPECT_LE(std::labs(Editor().GetInsertionPoint() - clicked), 1) << way;
+    EXPECT_EQ(MarkedWord().size(), 5u) << way;
+  }
+}
+
+// After a run on a text of several megabytes GTK measures every line again for seconds (the
+// run changed their heights) and meanwhile places the lines by those it has measured. The
+// writer pastes the text, presses Process and does not wait for GTK: scrolls down at once and
+// clicks a word there, holding the button as a hand does. The word is marked, and the view
+// stays where the writer scrolled it.
+TEST_F(MainWindowTest, AClickWhileGtkStillMeasuresALongTextLeavesTheViewWhereTheWriterScrolled) {
+  OpenShownWindow();
+  const std::string text = RepeatedNovels(3'000'000);
+  GtkAdjustment* view =
+      gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(Editor().GetHandle()));
+  const wxSize size = Editor().GetClientSize();
+  for (const bool byWheel : {true, false}) {
+    const char* const way = byWheel ? "wheel" : "scroll bar";
+    ASSERT_TRUE(PasteOverEverything(Editor(), cp1252::FromBytes(text))) << way;
+    PressProcess();
+    if (byWheel) {
+      MovePointer(Editor().ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+      TurnWheelDown(20, RunAsTheProgramFor);
+    } else {
+      // A click low in the scroll bar's trough glides there.
+      MovePointer(Editor().ClientToScreen(wxPoint(Editor().GetSize().x - 6, size.y * 3 / 4)));
+      RunAsTheProgramFor(std::chrono::milliseconds(100));
+      PressLeftButton(true);
+      PressLeftButton(false);
+      RunAsTheProgramFor(std::chrono::milliseconds(700));
+    }
+    const long firstLine = FirstShownLine(Editor());
+    ASSERT_GT(firstLine, 10) << way;
+    long clicked = -1;
+    Editor().HitTest(wxPoint(0, size.y / 2), &clicked);
+    clicked = StartOfLongWordFrom(text, clicked);
+    const double heightBeforeTheClick = gtk_adjustment_get_upper(view);
+    MovePointer(Editor().ClientToScreen(Editor().PositionToCoords(clicked) + wxPoint(2, 4)));
+    RunAsTheProgramFor(std::chrono::milliseconds(50));
+    PressLeftButton(true);
+    RunAsTheProgramFor(std::chrono::milliseconds(100));
+    PressLeftButton(false);
+    // GTK's own scroll would glide there for a while.
+    YieldFor(std::chrono::milliseconds(1000));
+    ASSERT_NE(gtk_adjustment_get_upper(view), heightBeforeTheClick)
+        << way << ": GTK had measured every line before the click, the text is too short here";
     EXPECT_EQ(FirstShownLine(Editor()), firstLine) << way;
     EXPECT_LE(std::labs(Editor().GetInsertionPoint() - clicked), 1) << way;
     EXPECT_EQ(MarkedWord().size(), 5u) << way;
