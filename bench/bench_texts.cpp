@@ -69,3 +69,17 @@ std::vector<BenchText> LoadBenchTexts(std::size_t generatedSize) {
                    GenerateProse(generatedSize)});
   return texts;
 }
+
+std::string RepeatedNovels(std::size_t size) {
+  std::string novels;
+  for (const char* name : kNovelFiles) {
+    novels += ReadPastedNovel(name);
+  }
+  std::string text;
+  text.reserve(size + novels.size());
+  while (text.size() < size) {
+    text += novels;
+  }
+  text.resize(size);
+  return text;
+}
