@@ -54,6 +54,13 @@ TextBufferEdits::TextBufferEdits(wxTextCtrl& control)
 
 TextBufferEdits::~TextBufferEdits() = default;
 
+void TextBufferEdits::BeginUserAction() {
+  if (++m_userActionDepth == 1 && m_deleteSelectionFirst) {
+    m_deleteSelectionFirst = false;
+    gtk_text_buffer_delete_selection(m_signals->Buffer(), FALSE, TRUE);
+  }
+}
+
 void TextBufferEdits::EndUserAction() {
   if (m_userActionDepth == 0 || --m_userActionDepth > 0) {
     return;
@@ -95,8 +102,14 @@ long TextBufferEdits::Make(const EditStep& edits) {
   return caret;
 }
 
-void TextBufferEdits::DeleteSelection() {
-  gtk_text_buffer_delete_selection(m_signals->Buffer(), TRUE, TRUE);
+void TextBufferEdits::DeleteSelection() { ReplaceSelection(""); }
+
+void TextBufferEdits::ReplaceSelection(const char* text) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
+  gtk_text_buffer_begin_user_action(buffer);
+  gtk_text_buffer_delete_selection(buffer, FALSE, TRUE);
+  gtk_text_buffer_insert_at_cursor(buffer, text, -1);
+  gtk_text_buffer_end_user_action(buffer);
 }
 
 void TextBufferEdits::Insert(int position, const std::string& text) {
