@@ -161,7 +161,8 @@ bool EditTextCtrl::OnCutSelection() {
 }
 
 // The selection stays until the clipboard's text comes, and stays if the clipboard offers
-// none, as with GTK's own paste.
+// none, as with GTK's own paste. The text comes plain: GTK's paste would bring the styles of
+// a text copied from this same control.
 bool EditTextCtrl::OnPasteOverSelection() {
   if (!CanCut()) {
     return false;
