@@ -1,6 +1,8 @@
 #include "bench_run.h"
 
 #include "bench_texts.h"
+#include "corpus.h"
+#include "editor_closing.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,11 +17,13 @@
 #include <string>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
@@ -102,25 +106,81 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A text put in place of a whole processed text, as a writer pastes a few lines of their own.
+constexpr char kShortText[] = "A few lines of my own.\nThe second line.\n";
+
+// The handler's seconds, and the seconds until the toolkit is idle again.
+struct Timed {
+  double handler = 0;
+  double untilIdle = 0;
+};
+
+Timed TimeUntilIdle(const std::function<void()>& action) {
+  const double handler = SecondsOf(action);
+  return {handler, handler + RunUntilIdle(600)};
+}
+
+// The keys' actions are the signals that GTK's key bindings emit on the text view (CTRL+A,
+// Delete, CTRL+V), so they run as a writer's keys run them.
+void SelectAll(wxTextCtrl& editor) {
+  g_signal_emit_by_name(editor.GetConnectWidget(), "select-all", TRUE);
+}
+
+// Prints "handler until-idle" for each action of the step, then whether it did what it should.
+void MeasureReplaceStep(const std::string& step, wxTextCtrl& editor) {
+  const long length = editor.GetLastPosition();
+  if (step == "delete") {
+    SelectAll(editor);
+    const Timed deletion = TimeUntilIdle([&] {
+      g_signal_emit_by_name(editor.GetConnectWidget(), "delete-from-cursor", GTK_DELETE_CHARS, 1);
+    });
+    const bool emptied = editor.GetLastPosition() == 0;
+    const Timed undo = TimeUntilIdle([&] { editor.Undo(); });
+    const bool back = editor.GetLastPosition() == length;
+    std::printf("%.3f %.3f %.3f %.3f %d", deletion.handler, deletion.untilIdle, undo.handler,
+                undo.untilIdle, emptied && back);
+  } else if (step == "paste") {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), kShortText, -1);
+    SelectAll(editor);
+    const Timed paste =
+        TimeUntilIdle([&] { g_signal_emit_by_name(editor.GetConnectWidget(), "paste-clipboard"); });
+    std::printf("%.3f %.3f %d", paste.handler, paste.untilIdle,
+                editor.GetValue() == wxString::FromUTF8(kShortText));
+  } else if (step == "empty") {
+    const Timed emptying = TimeUntilIdle([&] { EmptyEditorBeforeClosing(editor); });
+    std::printf("%.3f %.3f %d", emptying.handler, emptying.untilIdle,
+                editor.GetLastPosition() == 0);
+  }
+}
+
 class CloseStepApp : public wxApp {
  public:
-  CloseStepApp(std::string step, std::string text, const OpenAndProcess& openAndProcess)
-      : m_step(std::move(step)), m_text(std::move(text)), m_openAndProcess(openAndProcess) {}
+  CloseStepApp(std::string step, std::string text, std::string options,
+               const OpenAndProcess& openAndProcess)
+      : m_step(std::move(step)),
+        m_text(std::move(text)),
+        m_options(std::move(options)),
+        m_openAndProcess(openAndProcess) {}
 
   bool OnInit() override {
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(PrintOnAssert);
     m_hook.Register();
-    wxFrame* window = m_openAndProcess(m_text);
+    const ProcessedWindow window = m_openAndProcess(m_text, m_options);
+    if (m_step == "close") {
+      closeRequested = Clock::now();
+      closeRequestedWall = std::chrono::system_clock::now();
+      window.frame->Close();
+      return true;
+    }
     if (m_step == "busy") {
       std::printf("%.2f", RunUntilIdle(300));
-      window->Destroy();
-      return false;
+    } else {
+      RunUntilIdle(600);
+      MeasureReplaceStep(m_step, *window.editor);
     }
-    closeRequested = Clock::now();
-    closeRequestedWall = std::chrono::system_clock::now();
-    window->Close();
-    return true;
+    window.frame->Destroy();
+    return false;
   }
 
   static inline Clock::time_point closeRequested;
@@ -129,6 +189,7 @@ class CloseStepApp : public wxApp {
  private:
   std::string m_step;
   std::string m_text;
+  std::string m_options;
   const OpenAndProcess& m_openAndProcess;
   AnswerEveryDialog m_hook;
 };
@@ -148,11 +209,12 @@ double SecondsSinceCloseUntilWritten(const char* file) {
 }  // namespace
 
 int RunCloseStep(int argc, char** argv, const std::string& step, const std::string& textFile,
-                 const char* optionFile, const OpenAndProcess& openAndProcess) {
+                 const std::string& options, const char* optionFile,
+                 const OpenAndProcess& openAndProcess) {
   std::ifstream file(textFile, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
-  wxApp::SetInstance(new CloseStepApp(step, bytes.str(), openAndProcess));
+  wxApp::SetInstance(new CloseStepApp(step, bytes.str(), options, openAndProcess));
   const int result = wxEntry(argc, argv);
   if (step == "close") {
     std::printf("%.3f %.3f", SecondsSince(CloseStepApp::closeRequested),
@@ -163,16 +225,31 @@ int RunCloseStep(int argc, char** argv, const std::string& step, const std::stri
 
 namespace {
 
-void MeasureClose(const std::string& self, const std::string& textName, const std::string& text) {
-  char folder[] = "/tmp/qm_close_bench_XXXXXX";
-  if (!mkdtemp(folder)) {
-    return;
+// A folder of its own with the text in a file, for steps each run by a fresh process of this
+// program; it goes with the object.
+class FreshProcesses {
+ public:
+  explicit FreshProcesses(const std::string& text) {
+    if (mkdtemp(m_folder.data())) {
+      m_textFile = m_folder + "/text";
+      std::ofstream(m_textFile, std::ios::binary) << text;
+    }
   }
-  const std::string textFile = std::string(folder) + "/text";
-  std::ofstream(textFile, std::ios::binary) << text;
-  auto run = [&](const char* step) {
-    const std::string command = std::string("cd ") + folder + " && '" + self + "' --close " + step +
-                                " " + textFile + " 2>/dev/null";
+  ~FreshProcesses() {
+    if (!m_textFile.empty()) {
+      std::filesystem::remove_all(m_folder);
+    }
+  }
+  FreshProcesses(const FreshProcesses&) = delete;
+  FreshProcesses& operator=(const FreshProcesses&) = delete;
+
+  // What the step printed.
+  std::string Run(const char* step, const std::string& options = "") const {
+    if (m_textFile.empty()) {
+      return {};
+    }
+    const std::string command = "cd " + m_folder + " && '" + m_self + "' --close " + step + " " +
+                                m_textFile + " " + options + " 2>/dev/null";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[256];
@@ -182,9 +259,18 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
       pclose(pipe);
     }
     return output;
-  };
-  const std::string busy = run("busy");
-  const std::string close = run("close");
+  }
+
+ private:
+  const std::string m_self = std::filesystem::read_symlink("/proc/self/exe");
+  std::string m_folder = "/tmp/qm_close_bench_XXXXXX";
+  std::string m_textFile;
+};
+
+void MeasureClose(const std::string& textName, const std::string& text) {
+  const FreshProcesses processes(text);
+  const std::string busy = processes.Run("busy");
+  const std::string close = processes.Run("close");
   double closeSeconds = -1, writtenSeconds = -1;
   std::sscanf(close.c_str(), "%lf %lf", &closeSeconds, &writtenSeconds);
   std::printf(
@@ -192,7 +278,31 @@ void MeasureClose(const std::string& self, const std::string& textName, const st
       textName.c_str(), busy.c_str(), closeSeconds,
       // The file's time is kept to a few milliseconds: a file written at once can seem early.
       std::max(0.0, writtenSeconds));
-  std::filesystem::remove_all(folder);
+}
+
+void PrintTimed(const char* what, const Timed& timed) {
+  std::printf("    %-36s %7.3f s   until idle %7.3f s\n", what, timed.handler, timed.untilIdle);
+}
+
+void MeasureReplace(const ReplaceCase& replaceCase) {
+  const FreshProcesses processes(replaceCase.text);
+  Timed deletion, undo, paste, emptying;
+  int deleted = 0, pasted = 0, emptied = 0;
+  std::sscanf(processes.Run("delete", replaceCase.options).c_str(), "%lf %lf %lf %lf %d",
+              &deletion.handler, &deletion.untilIdle, &undo.handler, &undo.untilIdle, &deleted);
+  std::sscanf(processes.Run("paste", replaceCase.options).c_str(), "%lf %lf %d", &paste.handler,
+              &paste.untilIdle, &pasted);
+  std::sscanf(processes.Run("empty", replaceCase.options).c_str(), "%lf %lf %d", &emptying.handler,
+              &emptying.untilIdle, &emptied);
+  std::printf("  %s:\n", replaceCase.name.c_str());
+  PrintTimed(deleted ? "select all and delete" : "select all and delete (FAILED)", deletion);
+  PrintTimed("undo of that delete", undo);
+  PrintTimed(
+      pasted ? "select all and paste a short text" : "select all and paste a short text (FAILED)",
+      paste);
+  PrintTimed(emptied ? "the close's emptying of the editor" : "the close's emptying (FAILED)",
+             emptying);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -220,9 +330,17 @@ double SecondsToStart(const std::function<void()>& writeOptions,
 }
 
 void MeasureCloses() {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::printf("\nclose after Process, each in a fresh process:\n");
   for (const BenchText& text : LoadBenchTexts(20000000)) {
-    MeasureClose(self, text.name, text.bytes);
+    MeasureClose(text.name, text.bytes);
+  }
+  MeasureClose("novels repeated to 20 MB", RepeatedNovels(20000000));
+}
+
+void MeasureReplaces(const std::vector<ReplaceCase>& cases) {
+  std::printf(
+      "\nreplace the text after Process, once the toolkit is idle, each in a fresh process:\n");
+  for (const ReplaceCase& replaceCase : cases) {
+    MeasureReplace(replaceCase);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Timing and the toolkit's start, shared by the benchmark programs.
 
@@ -21,6 +22,7 @@ double RunUntilIdle(int limit);
 int RunWithToolkit(int argc, char** argv, const std::function<void()>& measure);
 
 class wxFrame;
+class wxTextCtrl;
 
 // The start of the program's window with an option file written by `writeOptions` into an
 // empty folder, the working directory meanwhile: the seconds from the window's construction
@@ -28,17 +30,40 @@ class wxFrame;
 double SecondsToStart(const std::function<void()>& writeOptions,
                       const std::function<wxFrame*()>& openWindow);
 
-// What a writer does before closing: opens the program's window, puts `text` into its
-// editor and runs Process on it. Returns the window, shown.
-using OpenAndProcess = std::function<wxFrame*(const std::string& text)>;
+// The program's window after a Process, and its editor.
+struct ProcessedWindow {
+  wxFrame* frame = nullptr;
+  wxTextCtrl* editor = nullptr;
+};
 
-// Times the end of the program after a Process on each novel of the corpus and on a
-// generated text of 20 MB, each in a fresh process of this program (started with
-// "--close STEP TEXT_FILE") in a folder of its own: how long the toolkit stays
+// What a writer does before closing: opens the program's window, puts `text` into its
+// editor and runs Process on it with the options that `options` names ("" for those of a
+// fresh option file). Returns the window, shown.
+using OpenAndProcess =
+    std::function<ProcessedWindow(const std::string& text, const std::string& options)>;
+
+// Times the end of the program after a Process on each novel of the corpus, on a generated
+// text of 20 MB and on the novels repeated to 20 MB, each in a fresh process of this program
+// (started with "--close STEP TEXT_FILE") in a folder of its own: how long the toolkit stays
 // busy after the Process (until its loop is idle), and the time from a close request, made as
 // the close box makes it right after the Process, to the end of the toolkit and to the
 // writing of the option file.
 void MeasureCloses();
-// The part of MeasureCloses that runs in the fresh process: `step` is "busy" or "close".
+
+// A text to process with the options that an OpenAndProcess takes.
+struct ReplaceCase {
+  std::string name;
+  std::string text;
+  std::string options;
+};
+// Times what a writer does to put a text of their own in place of a processed one, once the
+// toolkit is idle after the Process, each in a fresh process: select all and delete (the
+// handler, then until the toolkit is idle), the undo of that delete, select all and paste a
+// short text; and beside them the emptying of the same editor at close.
+void MeasureReplaces(const std::vector<ReplaceCase>& cases);
+
+// The part of MeasureCloses and MeasureReplaces that runs in the fresh process: `step` is
+// "busy", "close", "delete", "paste" or "empty".
 int RunCloseStep(int argc, char** argv, const std::string& step, const std::string& textFile,
-                 const char* optionFile, const OpenAndProcess& openAndProcess);
+                 const std::string& options, const char* optionFile,
+                 const OpenAndProcess& openAndProcess);

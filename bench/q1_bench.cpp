@@ -8,6 +8,8 @@
 //   build/bin/q1_bench --dump TEXT_FILE OUT_DIR
 // or time only the start with WORDS words to forget:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q1_bench --start WORDS
+// or only the replacing of a processed text (select all, then delete or paste):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q1_bench --replace
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "bench_run.h"
 #include "bench_texts.h"
 #include "click_marking.h"
+#include "corpus.h"
 #include "cp1252.h"
 #include "editor_text_ctrl.h"
 #include "heap_meter.h"
@@ -255,15 +258,43 @@ int Dump(const std::string& textFile, const std::string& outDir) {
   return file ? 0 : 1;
 }
 
+// Options of a Process: "every-word" types 1 into "Number of repetitions" (the option file
+// would bring it back into range).
+constexpr char kEveryWord[] = "every-word";
+
+// The field of "Number of repetitions", created right after its label: the window keeps its
+// fields to itself.
+wxTextCtrl* RepetitionNumberField(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetLabel() == "Number of repetitions : ") {
+      return dynamic_cast<wxTextCtrl*>(child->GetNextSibling());
+    }
+    if (wxTextCtrl* field = RepetitionNumberField(*child)) {
+      return field;
+    }
+  }
+  return nullptr;
+}
+
 // The program's own window with the text in its editor, after a press on "Process text".
-wxFrame* OpenProcessedWindow(const std::string& text) {
+ProcessedWindow OpenProcessedWindow(const std::string& text, const std::string& options) {
   auto* window = new MainWindow("Quillmere", wxPoint(150, 50), wxSize(765, 600));
   window->Show(true);
+  if (options == kEveryWord) {
+    RepetitionNumberField(*window)->ChangeValue("1");
+  }
   window->GetEditor()->ChangeValue(cp1252::FromBytes(text));
   RunUntilIdle(300);
   wxCommandEvent press(wxEVT_BUTTON, ID_PROCESS_TEXT);
   window->GetEventHandler()->ProcessEvent(press);
-  return window;
+  return {window, window->GetEditor()};
+}
+
+void MeasureReplacesAfterProcess() {
+  const std::string novel = ReadPastedNovel(kNovelFiles[0]);
+  MeasureReplaces({{"Pride and Prejudice, number of repetitions at 1", novel, kEveryWord},
+                   {"Pride and Prejudice, default parameters", novel, ""},
+                   {"novels repeated to 20 MB, default parameters", RepeatedNovels(20000000), ""}});
 }
 
 }  // namespace
@@ -287,8 +318,13 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--start") {
     return RunWithToolkit(1, argv, [&] { MeasureStartWithWordsToForget(std::atoi(argv[2])); });
   }
-  if (argc == 4 && std::string(argv[1]) == "--close") {
-    return RunCloseStep(argc, argv, argv[2], argv[3], "Quillmere.txt", OpenProcessedWindow);
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--close") {
+    return RunCloseStep(argc, argv, argv[2], argv[3], argc == 5 ? argv[4] : "", "Quillmere.txt",
+                        OpenProcessedWindow);
+  }
+  if (argc == 2 && std::string(argv[1]) == "--replace") {
+    MeasureReplacesAfterProcess();
+    return 0;
   }
 
   const int result = RunWithToolkit(argc, argv, [] {
@@ -304,6 +340,7 @@ int main(int argc, char** argv) {
   });
   if (result == 0) {
     MeasureCloses();
+    MeasureReplacesAfterProcess();
   }
   return result;
 }

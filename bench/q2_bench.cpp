@@ -6,6 +6,8 @@
 //   build/bin/q2_bench --dump TEXT_FILE OUT_DIR
 // or time only the start with a skip list of WORDS words:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q2_bench --start WORDS
+// or only the replacing of a processed text (select all, then delete or paste):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/q2_bench --replace
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "bench_run.h"
 #include "bench_texts.h"
 #include "config_file.h"
+#include "corpus.h"
 #include "cp1252.h"
 #include "frame_main.h"
 #include "heap_meter.h"
@@ -278,8 +281,14 @@ void MeasureStartWithSkipList(int count) {
               seconds);
 }
 
+// Options of a Process: "loosest" starts the window with the loosest options in "config.txt".
+constexpr char kLoosest[] = "loosest";
+
 // The program's own window with the text in its editor, after Process (F5).
-wxFrame* OpenProcessedWindow(const std::string& text) {
+ProcessedWindow OpenProcessedWindow(const std::string& text, const std::string& options) {
+  if (options == kLoosest) {
+    SaveConfiguration(LoosestOptions(), "config.txt");
+  }
   auto* frame = new FrameMain("Quillmere 2", wxPoint(150, 50), wxSize(980, 730));
   frame->Show(true);
   // The editor, found by its id: the window keeps its controls to itself.
@@ -288,7 +297,14 @@ wxFrame* OpenProcessedWindow(const std::string& text) {
   RunUntilIdle(300);
   wxCommandEvent press(wxEVT_MENU, ID_PROCESS);
   frame->GetEventHandler()->ProcessEvent(press);
-  return frame;
+  return {frame, editor};
+}
+
+void MeasureReplacesAfterProcess() {
+  const std::string novel = ReadPastedNovel(kNovelFiles[0]);
+  MeasureReplaces({{"Pride and Prejudice, loosest options", novel, kLoosest},
+                   {"Pride and Prejudice, default options", novel, ""},
+                   {"novels repeated to 20 MB, default options", RepeatedNovels(20000000), ""}});
 }
 
 }  // namespace
@@ -300,8 +316,13 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--start") {
     return RunWithToolkit(1, argv, [&] { MeasureStartWithSkipList(std::atoi(argv[2])); });
   }
-  if (argc == 4 && std::string(argv[1]) == "--close") {
-    return RunCloseStep(argc, argv, argv[2], argv[3], "config.txt", OpenProcessedWindow);
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--close") {
+    return RunCloseStep(argc, argv, argv[2], argv[3], argc == 5 ? argv[4] : "", "config.txt",
+                        OpenProcessedWindow);
+  }
+  if (argc == 2 && std::string(argv[1]) == "--replace") {
+    MeasureReplacesAfterProcess();
+    return 0;
   }
 
   const int result = RunWithToolkit(argc, argv, [] {
@@ -316,6 +337,7 @@ int main(int argc, char** argv) {
   });
   if (result == 0) {
     MeasureCloses();
+    MeasureReplacesAfterProcess();
   }
   return result;
 }

@@ -1,7 +1,10 @@
 #include "edit_text_ctrl.h"
 
+#include <memory>
+
 #include <gtk/gtk.h>
 #include <wx/intl.h>
+#include <wx/weakref.h>
 
 #include "text_buffer_edits.h"
 #include "view_keeper.h"
@@ -50,6 +53,50 @@ void AddUndoItems(GtkTextView*, GtkWidget* popup, gpointer control) {
                          NewMenuItem("&Undo", edits->CanUndo(), G_CALLBACK(OnUndoItem), control));
 }
 
+// A Delete that deletes characters deletes the selection first; a Delete of words deletes
+// from the caret.
+void OnDeleteKey(GtkTextView* view, GtkDeleteType type, gint, gpointer control) {
+  if (type == GTK_DELETE_CHARS && static_cast<EditTextCtrl*>(control)->OnDeleteSelectionKey()) {
+    g_signal_stop_emission_by_name(view, "delete-from-cursor");
+  }
+}
+
+void OnBackspaceKey(GtkTextView* view, gpointer control) {
+  if (static_cast<EditTextCtrl*>(control)->OnDeleteSelectionKey()) {
+    g_signal_stop_emission_by_name(view, "backspace");
+  }
+}
+
+void OnCutCommand(GtkTextView* view, gpointer control) {
+  if (static_cast<EditTextCtrl*>(control)->OnCutSelection()) {
+    g_signal_stop_emission_by_name(view, "cut-clipboard");
+  }
+}
+
+void OnPasteCommand(GtkTextView* view, gpointer control) {
+  if (static_cast<EditTextCtrl*>(control)->OnPasteOverSelection()) {
+    g_signal_stop_emission_by_name(view, "paste-clipboard");
+  }
+}
+
+// The clipboard answers later, when the control may be gone.
+void OnClipboardText(GtkClipboard*, const gchar* text, gpointer data) {
+  const std::unique_ptr<wxWeakRef<EditTextCtrl>> control(
+      static_cast<wxWeakRef<EditTextCtrl>*>(data));
+  if (text != nullptr && control->get() != nullptr) {
+    (*control)->OnPastedText(text);
+  }
+}
+
+// A key that types text in place of the selection: a character, Return or Tab, without the
+// keys of commands.
+bool TypesText(const wxKeyEvent& event) {
+  const wxChar character = event.GetUnicodeKey();
+  return !event.HasModifiers() &&
+         ((character >= ' ' && character != WXK_DELETE) || character == WXK_RETURN ||
+          character == WXK_TAB || event.GetKeyCode() == WXK_NUMPAD_ENTER);
+}
+
 }  // namespace
 
 EditTextCtrl::EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
@@ -58,6 +105,10 @@ EditTextCtrl::EditTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
       m_edits(std::make_unique<TextBufferEdits>(*this)),
       m_view(std::make_unique<ViewKeeper>(*this)) {
   g_signal_connect(TextViewOf(*this), "populate-popup", G_CALLBACK(AddUndoItems), this);
+  g_signal_connect(TextViewOf(*this), "delete-from-cursor", G_CALLBACK(OnDeleteKey), this);
+  g_signal_connect(TextViewOf(*this), "backspace", G_CALLBACK(OnBackspaceKey), this);
+  g_signal_connect(TextViewOf(*this), "cut-clipboard", G_CALLBACK(OnCutCommand), this);
+  g_signal_connect(TextViewOf(*this), "paste-clipboard", G_CALLBACK(OnPasteCommand), this);
 }
 
 EditTextCtrl::~EditTextCtrl() { g_signal_handlers_disconnect_by_data(TextViewOf(*this), this); }
@@ -76,6 +127,52 @@ void EditTextCtrl::Redo() {
   if (IsEditable()) {
     MoveCaret(m_edits->Redo());
   }
+}
+
+bool EditTextCtrl::OnDeleteSelectionKey() {
+  if (!CanCut()) {
+    return false;
+  }
+  gtk_text_view_reset_im_context(GTK_TEXT_VIEW(TextViewOf(*this)));
+  m_edits->DeleteSelection();
+  return true;
+}
+
+bool EditTextCtrl::OnCutSelection() {
+  if (!CanCut()) {
+    return false;
+  }
+  g_signal_emit_by_name(TextViewOf(*this), "copy-clipboard");
+  m_edits->DeleteSelection();
+  ScrollToCaret();
+  return true;
+}
+
+// The selection stays until the clipboard's text comes, and stays if the clipboard offers
+// none, as with GTK's own paste. The text comes plain: GTK's paste would bring the styles of
+// a text copied from this same control.
+bool EditTextCtrl::OnPasteOverSelection() {
+  if (!CanCut()) {
+    return false;
+  }
+  gtk_clipboard_request_text(gtk_widget_get_clipboard(TextViewOf(*this), GDK_SELECTION_CLIPBOARD),
+                             OnClipboardText, new wxWeakRef<EditTextCtrl>(this));
+  return true;
+}
+
+void EditTextCtrl::OnPastedText(const char* text) {
+  if (IsEditable()) {
+    m_edits->ReplaceSelection(text);
+    // As GTK's own paste: GTK measures the lines around the caret to scroll there.
+    ScrollToCaret();
+    m_view->ShowCaretAfterPaste();
+  }
+}
+
+void EditTextCtrl::ScrollToCaret() {
+  GtkTextView* view = GTK_TEXT_VIEW(TextViewOf(*this));
+  gtk_text_view_scroll_mark_onscreen(view,
+                                     gtk_text_buffer_get_insert(gtk_text_view_get_buffer(view)));
 }
 
 void EditTextCtrl::DoSetValue(const wxString& value, int flags) {
@@ -98,6 +195,13 @@ void EditTextCtrl::OnEditKey(wxKeyEvent& event) {
              (event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT) && event.GetKeyCode() == 'Z')) {
     Redo();
   } else {
+    // GTK types over a selection in one user action that deletes the selection the slow way
+    // first; the action deletes it at once instead. With the Insert key's overwriting on,
+    // GTK would then overwrite one letter more: it keeps its own way.
+    if (TypesText(event) && CanCut() &&
+        !gtk_text_view_get_overwrite(GTK_TEXT_VIEW(TextViewOf(*this)))) {
+      m_edits->DeleteSelectionInThisKeysAction();
+    }
     event.Skip();
   }
 }

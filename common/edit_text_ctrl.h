@@ -24,6 +24,15 @@ class EditTextCtrl : public wxTextCtrl {
   void Undo() override;
   void Redo() override;
 
+  // Called by the text view's signals of the writer's Delete and Backspace keys, Cut and Paste
+  // (keys and menus): each returns whether it took the command over, to delete the selection
+  // at once (see TextBufferEdits::DeleteSelection).
+  bool OnDeleteSelectionKey();
+  bool OnCutSelection();
+  bool OnPasteOverSelection();
+  // Called with the clipboard's text that a paste over the selection asked for.
+  void OnPastedText(const char* text);
+
  protected:
   // A text the program sets starts a fresh history, also when it equals the text shown,
   // which the toolkit then leaves alone.
@@ -31,6 +40,7 @@ class EditTextCtrl : public wxTextCtrl {
 
  private:
   void MoveCaret(long position);
+  void ScrollToCaret();
   void OnEditKey(wxKeyEvent& event);
   void OnDelete(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);

@@ -52,7 +52,34 @@ TextBufferEdits::TextBufferEdits(wxTextCtrl& control)
   m_signals->Connect("delete-range", G_CALLBACK(OnDeleteRange));
 }
 
-TextBufferEdits::~TextBufferEdits() = default;
+TextBufferEdits::~TextBufferEdits() {
+  if (m_keyDoneSource != 0) {
+    g_source_remove(m_keyDoneSource);
+  }
+}
+
+void TextBufferEdits::DeleteSelectionInThisKeysAction() {
+  m_deleteSelectionFirst = true;
+  if (m_keyDoneSource == 0) {
+    // Ahead of every other idle call and event: GTK handles a key to its end at once.
+    m_keyDoneSource = g_idle_add_full(
+        G_PRIORITY_HIGH,
+        [](gpointer edits) -> gboolean {
+          auto* self = static_cast<TextBufferEdits*>(edits);
+          self->m_deleteSelectionFirst = false;
+          self->m_keyDoneSource = 0;
+          return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
+  }
+}
+
+void TextBufferEdits::BeginUserAction() {
+  if (++m_userActionDepth == 1 && m_deleteSelectionFirst) {
+    m_deleteSelectionFirst = false;
+    gtk_text_buffer_delete_selection(m_signals->Buffer(), FALSE, TRUE);
+  }
+}
 
 void TextBufferEdits::EndUserAction() {
   if (m_userActionDepth == 0 || --m_userActionDepth > 0) {
@@ -95,8 +122,14 @@ long TextBufferEdits::Make(const EditStep& edits) {
   return caret;
 }
 
-void TextBufferEdits::DeleteSelection() {
-  gtk_text_buffer_delete_selection(m_signals->Buffer(), TRUE, TRUE);
+void TextBufferEdits::DeleteSelection() { ReplaceSelection(""); }
+
+void TextBufferEdits::ReplaceSelection(const char* text) {
+  GtkTextBuffer* buffer = m_signals->Buffer();
+  gtk_text_buffer_begin_user_action(buffer);
+  gtk_text_buffer_delete_selection(buffer, FALSE, TRUE);
+  gtk_text_buffer_insert_at_cursor(buffer, text, -1);
+  gtk_text_buffer_end_user_action(buffer);
 }
 
 void TextBufferEdits::Insert(int position, const std::string& text) {

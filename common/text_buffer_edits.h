@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glib.h>
+
 #include <memory>
 
 #include "undo_history.h"
@@ -25,11 +27,21 @@ class TextBufferEdits {
   // nothing to undo or redo.
   long Undo();
   long Redo();
-  // Deletes the selection as the user's Delete key does.
+  // The writer's deletion of the selection, one step of the history. GTK's own, for a key or
+  // a command, first asks at every change of style in the selection whether the text there
+  // may be edited, which after a run over a novel costs seconds; no text of the controls is
+  // protected, so the selection goes at once.
   void DeleteSelection();
+  // The selection replaced by a UTF-8 text, one step of the history, as a paste replaces it.
+  void ReplaceSelection(const char* text);
+  // The user action that GTK starts for the key being pressed, before it deletes the selection
+  // to put the typed letter in its place, deletes the selection first, at once. A key that
+  // starts no action (one that moves the focus, or an input method's that answers later)
+  // leaves the next actions as GTK makes them.
+  void DeleteSelectionInThisKeysAction();
 
   // Called by the buffer's signals.
-  void BeginUserAction() { ++m_userActionDepth; }
+  void BeginUserAction();
   void EndUserAction();
   void Record(TextEdit edit);
   // Whether an edit is worth reading for the history; the program's own texts are not.
@@ -47,4 +59,6 @@ class TextBufferEdits {
   EditStep m_step;  // the user action under way
   int m_userActionDepth = 0;
   bool m_replaying = false;  // an undo or redo is changing the text
+  bool m_deleteSelectionFirst = false;
+  guint m_keyDoneSource = 0;  // the call, once the key is handled, that ends the above
 };

@@ -109,11 +109,16 @@ void ViewKeeper::OnPasteAsked(GtkTextView*, gpointer keeper) {
 
 void ViewKeeper::OnPasteDone(GtkTextBuffer*, GtkClipboard*, gpointer keeper) {
   ViewKeeper& self = KeeperOf(keeper);
-  if (self.m_pasteAsked && self.m_caretSource == 0) {
-    self.m_caretSource =
-        g_idle_add_full(kAfterGtkMeasuresAroundTheCaret, ShowCaret, keeper, nullptr);
+  if (self.m_pasteAsked) {
+    self.ShowCaretAfterPaste();
   }
-  self.m_pasteAsked = false;
+}
+
+void ViewKeeper::ShowCaretAfterPaste() {
+  m_pasteAsked = false;
+  if (m_caretSource == 0) {
+    m_caretSource = g_idle_add_full(kAfterGtkMeasuresAroundTheCaret, ShowCaret, this, nullptr);
+  }
 }
 
 // GTK has measured the lines around the caret and begun to glide there; the view goes there

@@ -27,6 +27,10 @@ class ViewKeeper {
   ViewKeeper(const ViewKeeper&) = delete;
   ViewKeeper& operator=(const ViewKeeper&) = delete;
 
+  // A paste by keys or menu has put its text in: the view is to show the caret's line. The
+  // control calls it for a paste it made itself, which GTK does not report.
+  void ShowCaretAfterPaste();
+
  private:
   void OnWheel(wxMouseEvent& event);
   static gboolean OnScrollBar(GtkRange*, GtkScrollType, gdouble, gpointer keeper);

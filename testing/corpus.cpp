@@ -19,11 +19,14 @@ std::string ReadNovelFile(const std::string& name) {
 std::string ReadPastedNovel(const std::string& name) { return WithLineFeeds(ReadNovelFile(name)); }
 
 std::string RepeatedNovels(std::size_t size) {
+  std::string novels;
+  for (const char* name : kNovelFiles) {
+    novels += ReadPastedNovel(name);
+  }
   std::string text;
+  text.reserve(size + novels.size());
   while (text.size() < size) {
-    for (const char* name : kNovelFiles) {
-      text += ReadPastedNovel(name);
-    }
+    text += novels;
   }
   text.resize(size);
   return text;

@@ -167,6 +167,22 @@ std::string Text(wxTextCtrl& control) { return cp1252::ToBytes(control.GetValue(
 // The text in quotes, its accented letters as escaped bytes.
 std::string Shown(wxTextCtrl& control) { return testing::PrintToString(Text(control)); }
 
+// The clipboard taken over, then let go: no program offers anything on it.
+void EmptyTheClipboard() {
+  OfferText("");
+  wxTheClipboard->Clear();
+}
+
+std::string ClipboardText() {
+  wxTextDataObject data;
+  if (!wxTheClipboard->Open()) {
+    return {};
+  }
+  wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  return cp1252::ToBytes(data.GetText());
+}
+
 std::pair<long, long> Selection(wxTextCtrl& control) {
   long from = 0;
   long to = 0;
@@ -764,6 +780,13 @@ TEST_P(EditingTest, WordsPastedOnLinesOfTheirOwnAreInTheListAfterARestart) {
 // One CTRL+Z takes back the whole of what the writer did, and CTRL+Y makes it again.
 TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
   Hands hands;
+  auto selectSecondWord = [&](wxTextCtrl& editor) { hands.DoubleClick(PointIn(editor, 5, 0.25)); };
+  // The writer's own text goes in place of a processed one, as the example text asks.
+  auto selectProcessedText = [&](wxTextCtrl& editor) {
+    Window().Process();
+    editor.SetFocus();
+    hands.Keys(editor, 'A', wxMOD_CONTROL);
+  };
   const struct {
     const char* name;
     const char* before;
@@ -772,20 +795,57 @@ TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
   } cases[] = {
       {"typing over a double-clicked word", "the old barn",
        [&](wxTextCtrl& editor) {
-         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         selectSecondWord(editor);
          hands.Type(editor, "house");
        },
        "the house barn"},
       {"pasting over a double-clicked word", "the old barn",
        [&](wxTextCtrl& editor) {
          OfferText("red");
-         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         selectSecondWord(editor);
          hands.Keys(editor, 'V', wxMOD_CONTROL);
        },
        "the red barn"},
+      {"deleting a double-clicked word with Delete", "the old barn",
+       [&](wxTextCtrl& editor) {
+         selectSecondWord(editor);
+         hands.Keys(editor, WXK_DELETE);
+       },
+       "the  barn"},
+      {"deleting a double-clicked word with Backspace", "the old barn",
+       [&](wxTextCtrl& editor) {
+         selectSecondWord(editor);
+         hands.Keys(editor, WXK_BACK);
+       },
+       "the  barn"},
+      {"cutting a double-clicked word", "the old barn",
+       [&](wxTextCtrl& editor) {
+         selectSecondWord(editor);
+         hands.Keys(editor, 'X', wxMOD_CONTROL);
+       },
+       "the  barn"},
+      {"pasting over the whole text after a Process", "word word word other word",
+       [&](wxTextCtrl& editor) {
+         OfferText("my own");
+         selectProcessedText(editor);
+         hands.Keys(editor, 'V', wxMOD_CONTROL);
+       },
+       "my own"},
+      {"typing over the whole text after a Process", "word word word other word",
+       [&](wxTextCtrl& editor) {
+         selectProcessedText(editor);
+         hands.Type(editor, "mine");
+       },
+       "mine"},
+      {"deleting the whole text after a Process", "word word word other word",
+       [&](wxTextCtrl& editor) {
+         selectProcessedText(editor);
+         hands.Keys(editor, WXK_DELETE);
+       },
+       ""},
       {"dragging a double-clicked word elsewhere", "one two three four",
        [&](wxTextCtrl& editor) {
-         hands.DoubleClick(PointIn(editor, 5, 0.25));
+         selectSecondWord(editor);
          hands.Drag(PointIn(editor, 5, 0.5), PointIn(editor, 14, 0.1));
        },
        "one  three twofour"},
@@ -812,4 +872,28 @@ TEST_P(EditingTest, OneUndoTakesBackWhatTheWriterDid) {
     EXPECT_TRUE(YieldUntil([&] { return Text(Editor()) == c.after; }))
         << c.name << ", redone, shows \"" << Text(Editor()) << "\"";
   }
+}
+
+// A cut leaves the selection on the clipboard; a paste with nothing on the clipboard leaves the
+// selection in the text.
+TEST_P(EditingTest, ACutKeepsTheTextAndAnEmptyPasteDeletesNothing) {
+  Hands hands;
+  SetEditorText(Editor(), "the old barn");
+  Editor().SetSelection(4, 7);
+  hands.Keys(Editor(), 'X', wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([this] { return Text(Editor()) == "the  barn"; })) << Text(Editor());
+  EXPECT_EQ(ClipboardText(), "old");
+
+  SetEditorText(Editor(), "the old barn");
+  EmptyTheClipboard();
+  Editor().SetSelection(4, 7);
+  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+  // A paste after it: had the first taken the selection away, this one would be put in beside
+  // it, and one undo would not bring "old" back.
+  OfferText("red");
+  hands.Keys(Editor(), 'V', wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([this] { return Text(Editor()) == "the red barn"; })) << Text(Editor());
+  hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+  EXPECT_TRUE(YieldUntil([this] { return Text(Editor()) == "the old barn"; })) << Text(Editor());
+  EXPECT_FALSE(Editor().CanUndo());
 }
