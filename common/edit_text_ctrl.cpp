@@ -165,7 +165,7 @@ void EditTextCtrl::OnPastedText(const char* text) {
     m_edits->ReplaceSelection(text);
     // As GTK's own paste: GTK measures the lines around the caret to scroll there.
     ScrollToCaret();
-    m_view->ShowCaretAfterPaste();
+    m_view->ShowCaretOnceMeasured();
   }
 }
 
@@ -186,6 +186,7 @@ void EditTextCtrl::MoveCaret(long position) {
   }
   SetInsertionPoint(position);
   ShowPosition(position);
+  m_view->ShowCaretOnceMeasured();
 }
 
 void EditTextCtrl::OnEditKey(wxKeyEvent& event) {

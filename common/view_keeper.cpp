@@ -110,11 +110,11 @@ void ViewKeeper::OnPasteAsked(GtkTextView*, gpointer keeper) {
 void ViewKeeper::OnPasteDone(GtkTextBuffer*, GtkClipboard*, gpointer keeper) {
   ViewKeeper& self = KeeperOf(keeper);
   if (self.m_pasteAsked) {
-    self.ShowCaretAfterPaste();
+    self.ShowCaretOnceMeasured();
   }
 }
 
-void ViewKeeper::ShowCaretAfterPaste() {
+void ViewKeeper::ShowCaretOnceMeasured() {
   m_pasteAsked = false;
   if (m_caretSource == 0) {
     m_caretSource = g_idle_add_full(kAfterGtkMeasuresAroundTheCaret, ShowCaret, this, nullptr);

@@ -19,7 +19,8 @@ class wxTextCtrl;
 //   change, which may be the writer's next click, long after a scroll elsewhere. Once the
 //   writer's scroll (the wheel, the scroll bar) has moved the view, the request is for the line
 //   in the middle of the view instead.
-// - After a paste (keys or menu), the view shows the caret's line at once, without a glide.
+// - After a paste (keys or menu), an undo or a redo, the view shows the caret's line at once,
+//   without a glide.
 class ViewKeeper {
  public:
   explicit ViewKeeper(wxTextCtrl& control);
@@ -27,9 +28,10 @@ class ViewKeeper {
   ViewKeeper(const ViewKeeper&) = delete;
   ViewKeeper& operator=(const ViewKeeper&) = delete;
 
-  // A paste by keys or menu has put its text in: the view is to show the caret's line. The
-  // control calls it for a paste it made itself, which GTK does not report.
-  void ShowCaretAfterPaste();
+  // A paste by keys or menu, an undo or a redo has put its text in and moved the caret: the
+  // view is to show the caret's line at once when GTK has measured the lines around it. The
+  // control calls it for the edits it makes itself, which GTK does not report.
+  void ShowCaretOnceMeasured();
 
  private:
   void OnWheel(wxMouseEvent& event);

@@ -491,19 +491,30 @@ TEST_P(EditingTest, ANovelPastedWithCrLfShowsAllItShowsWithLf) {
 
 // The writer replaces the welcome text by a novel with CTRL+A and CTRL+V: the caret stands at
 // the novel's end, and the view shows it there, also once GTK has measured every line, so the
-// next key typed lands where the writer sees it.
+// next key typed lands where the writer sees it. The same when the writer deletes the novel
+// and takes the delete back.
 TEST_P(EditingTest, ANovelPastedOverTheWelcomeTextShowsTheCaretAtItsEnd) {
   const std::string novel = ReadPastedNovel("pride-and-prejudice.en.txt");
   OfferText(novel);
   Hands hands;
+  const auto expectCaretShownAtTheEnd = [&](const char* after) {
+    YieldFor(500ms);
+    EXPECT_EQ(Editor().GetInsertionPoint(), Editor().GetLastPosition()) << after;
+    const int caretTop = Editor().PositionToCoords(Editor().GetInsertionPoint()).y;
+    EXPECT_GE(caretTop, 0) << after;
+    EXPECT_LE(caretTop + Editor().GetCharHeight(), Editor().GetClientSize().y) << after;
+  };
   hands.Keys(Editor(), 'A', wxMOD_CONTROL);
   hands.Keys(Editor(), 'V', wxMOD_CONTROL);
   ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == novel; }, kNovelTimeout));
-  YieldFor(500ms);
-  EXPECT_EQ(Editor().GetInsertionPoint(), Editor().GetLastPosition());
-  const int caretTop = Editor().PositionToCoords(Editor().GetInsertionPoint()).y;
-  EXPECT_GE(caretTop, 0);
-  EXPECT_LE(caretTop + Editor().GetCharHeight(), Editor().GetClientSize().y);
+  expectCaretShownAtTheEnd("the paste");
+
+  hands.Keys(Editor(), 'A', wxMOD_CONTROL);
+  hands.Keys(Editor(), WXK_DELETE);
+  ASSERT_TRUE(YieldUntil([&] { return Text(Editor()).empty(); }, kNovelTimeout));
+  hands.Keys(Editor(), 'Z', wxMOD_CONTROL);
+  ASSERT_TRUE(YieldUntil([&] { return Text(Editor()) == novel; }, kNovelTimeout));
+  expectCaretShownAtTheEnd("the undo of its delete");
 }
 
 // Whatever way a text comes into a two-character field, the part of its first line that fits
