@@ -59,15 +59,12 @@ TextBufferEdits::~TextBufferEdits() {
 }
 
 void TextBufferEdits::DeleteSelectionInThisKeysAction() {
-  m_deleteSelectionFirst = true;
   if (m_keyDoneSource == 0) {
     // Ahead of every other idle call and event: GTK handles a key to its end at once.
     m_keyDoneSource = g_idle_add_full(
         G_PRIORITY_HIGH,
         [](gpointer edits) -> gboolean {
-          auto* self = static_cast<TextBufferEdits*>(edits);
-          self->m_deleteSelectionFirst = false;
-          self->m_keyDoneSource = 0;
+          static_cast<TextBufferEdits*>(edits)->m_keyDoneSource = 0;
           return G_SOURCE_REMOVE;
         },
         this, nullptr);
@@ -75,8 +72,9 @@ void TextBufferEdits::DeleteSelectionInThisKeysAction() {
 }
 
 void TextBufferEdits::BeginUserAction() {
-  if (++m_userActionDepth == 1 && m_deleteSelectionFirst) {
-    m_deleteSelectionFirst = false;
+  if (++m_userActionDepth == 1 && m_keyDoneSource != 0) {
+    g_source_remove(m_keyDoneSource);
+    m_keyDoneSource = 0;
     gtk_text_buffer_delete_selection(m_signals->Buffer(), FALSE, TRUE);
   }
 }

@@ -59,6 +59,7 @@ class TextBufferEdits {
   EditStep m_step;  // the user action under way
   int m_userActionDepth = 0;
   bool m_replaying = false;  // an undo or redo is changing the text
-  bool m_deleteSelectionFirst = false;
-  guint m_keyDoneSource = 0;  // the call, once the key is handled, that ends the above
+  // While it waits, the next user action deletes the selection first: the call, once the key
+  // is handled, that ends the wait.
+  guint m_keyDoneSource = 0;
 };

@@ -574,7 +574,7 @@ TEST_P(EditingTest, ANumberFieldTakesThePartOfATextsFirstLineThatFits) {
     }
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == c.after; }, 2s))
         << testing::PrintToString(c.before) << " + " << testing::PrintToString(c.offered)
-        << " shows " << testing::PrintToString(Text(field));
+        << " shows " << Shown(field);
   }
 }
 
@@ -590,7 +590,7 @@ TEST_P(EditingTest, EveryNumberFieldTakesADroppedText) {
     hands.Drag(PointIn(Editor(), 0, 0.5),
                field.GetScreenRect().GetPosition() + field.GetSize() / 2);
     EXPECT_TRUE(YieldUntil([&] { return Text(field) == "7"; }, 2s))
-        << "field " << k << " shows " << testing::PrintToString(Text(field));
+        << "field " << k << " shows " << Shown(field);
   }
 }
 
@@ -694,7 +694,7 @@ TEST_P(EditingTest, EveryListFieldTakesEachPastedLineEndAsOneLineFeed) {
     OfferText(" the\r\nand\rshe");
     hands.Keys(*l.field, 'V', wxMOD_CONTROL);
     EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == "alpha beta the\nand\nshe"; }))
-        << l.name << " shows " << testing::PrintToString(Text(*l.field));
+        << l.name << " shows " << Shown(*l.field);
   }
 }
 
@@ -727,16 +727,14 @@ TEST_P(EditingTest, UndoBringsBackAWipedListAndRedoWipesItAgain) {
       StartList(*l.field, list);
       w.wipe(*l.field);
       ASSERT_TRUE(YieldUntil([&] { return Text(*l.field) == w.after; }))
-          << l.name << ", " << w.name << ", shows " << testing::PrintToString(Text(*l.field));
+          << l.name << ", " << w.name << ", shows " << Shown(*l.field);
       hands.Keys(*l.field, 'Z', wxMOD_CONTROL);
       EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == list; }))
-          << l.name << ", " << w.name << ", undone, shows "
-          << testing::PrintToString(Text(*l.field));
+          << l.name << ", " << w.name << ", undone, shows " << Shown(*l.field);
       EXPECT_FALSE(l.field->CanUndo()) << l.name << ", " << w.name;
       hands.Keys(*l.field, 'Y', wxMOD_CONTROL);
       EXPECT_TRUE(YieldUntil([&] { return Text(*l.field) == w.after; }))
-          << l.name << ", " << w.name << ", redone, shows "
-          << testing::PrintToString(Text(*l.field));
+          << l.name << ", " << w.name << ", redone, shows " << Shown(*l.field);
     }
   }
 }
@@ -771,7 +769,7 @@ TEST_P(EditingTest, WordsPastedOnLinesOfTheirOwnAreInTheListAfterARestart) {
       OfferText(" the\r\nand\rshe");
       hands.Keys(*l.field, 'V', wxMOD_CONTROL);
       ASSERT_TRUE(YieldUntil([&] { return Text(*l.field).ends_with("she"); }))
-          << l.name << " shows " << testing::PrintToString(Text(*l.field));
+          << l.name << " shows " << Shown(*l.field);
     }
   }
 
@@ -783,7 +781,7 @@ TEST_P(EditingTest, WordsPastedOnLinesOfTheirOwnAreInTheListAfterARestart) {
       ASSERT_GE(words.size(), 3u) << l.name;
       EXPECT_EQ(std::vector<std::string>(words.end() - 3, words.end()),
                 (std::vector<std::string>{"the", "and", "she"}))
-          << l.name << " shows " << testing::PrintToString(Text(*l.field));
+          << l.name << " shows " << Shown(*l.field);
     }
   }
 }
